@@ -1,0 +1,15 @@
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+
+pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
+pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(Fmt REQUIRED IMPORTED_TARGET fmt)
+pkg_check_modules(FreeType REQUIRED IMPORTED_TARGET freetype2)
+pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(HttpLib REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer)
+pkg_check_modules(Spdlog REQUIRED IMPORTED_TARGET spdlog)
+pkg_check_modules(Stb REQUIRED IMPORTED_TARGET stb)
+
+find_package(GTest REQUIRED CONFIG)
+find_package(benchmark REQUIRED)
