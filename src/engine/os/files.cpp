@@ -1,0 +1,132 @@
+#include "engine/os/files.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <span>
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Ostrel {
+namespace {
+
+std::error_code LastError() { return {errno, std::generic_category()}; }
+
+class OpenFile {
+ public:
+  OpenFile(const Path& path, int flags) : handle(open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+  ~OpenFile() {
+    if (IsOpen()) close(handle);
+  }
+
+  bool IsOpen() const { return handle >= 0; }
+
+  // Nothing for a folder, a pipe or a device.
+  std::optional<off_t> Size() const {
+    struct stat info {};
+    if (fstat(handle, &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    return info.st_size;
+  }
+
+  bool Read(std::span<char> bytes) {
+    while (!bytes.empty()) {
+      const ssize_t count = read(handle, bytes.data(), bytes.size());
+      if (count < 0 && errno == EINTR) continue;
+      if (count <= 0) return false;
+      bytes = bytes.subspan(count);
+    }
+    return true;
+  }
+
+  std::error_code Write(std::string_view bytes) {
+    while (!bytes.empty()) {
+      const ssize_t count = write(handle, bytes.data(), bytes.size());
+      if (count < 0 && errno == EINTR) continue;
+      if (count < 0) return LastError();
+      bytes.remove_prefix(count);
+    }
+    return {};
+  }
+
+  std::error_code Sync() { return fsync(handle) == 0 ? std::error_code() : LastError(); }
+  bool Truncate(off_t size) { return ftruncate(handle, size) == 0; }
+
+ private:
+  int handle;
+};
+
+std::error_code WriteAndSync(const Path& path, std::string_view bytes) {
+  OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+  if (!file.IsOpen()) return LastError();
+  if (const std::error_code error = file.Write(bytes)) return error;
+  return file.Sync();
+}
+
+// Makes a rename survive a power cut. Not every file system can, and the file is whole either way.
+void SyncFolderOf(const Path& path) {
+  OpenFile folder(path.has_parent_path() ? path.parent_path() : ".", O_RDONLY | O_DIRECTORY);
+  if (folder.IsOpen()) folder.Sync();
+}
+
+std::optional<Path> FolderFromEnvironment(const char* variable) {
+  const char* value = std::getenv(variable);
+  if (value == nullptr || *value != '/') return std::nullopt;
+  return Path(value);
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFile(const Path& path) {
+  OpenFile file(path, O_RDONLY | O_NONBLOCK);
+  const std::optional<off_t> size = file.IsOpen() ? file.Size() : std::nullopt;
+  if (!size) return std::nullopt;
+  std::string bytes(*size, '\0');
+  if (!file.Read(bytes)) return std::nullopt;
+  return bytes;
+}
+
+std::error_code ReplaceFile(const Path& path, std::string_view bytes) {
+  // Named after the process, so that two running copies never write into one file.
+  const Path draft = fmt::format("{}.{}.tmp", path.native(), getpid());
+  std::error_code error = WriteAndSync(draft, bytes);
+  if (!error) std::filesystem::rename(draft, path, error);
+  if (error) {
+    unlink(draft.c_str());
+    return error;
+  }
+  SyncFolderOf(path);
+  return {};
+}
+
+std::error_code AppendToFile(const Path& path, std::string_view bytes) {
+  OpenFile file(path, O_WRONLY | O_CREAT | O_APPEND);
+  if (!file.IsOpen()) return LastError();
+  const std::optional<off_t> oldSize = file.Size();
+  const std::error_code error = file.Write(bytes);
+  if (error && oldSize) file.Truncate(*oldSize);
+  return error;
+}
+
+bool FileExists(const Path& path) {
+  std::error_code ignored;
+  return std::filesystem::is_regular_file(path, ignored);
+}
+
+const Path& ProgramFolder() {
+  static const Path folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+  return folder;
+}
+
+Path AssetPath(std::string_view relative) { return ProgramFolder() / "assets" / relative; }
+
+Path UserDataFolder(std::string_view application) {
+  if (const auto data = FolderFromEnvironment("XDG_DATA_HOME")) return *data / application;
+  if (const auto home = FolderFromEnvironment("HOME")) return *home / ".local/share" / application;
+  return ProgramFolder() / "data";
+}
+
+}  // namespace Ostrel

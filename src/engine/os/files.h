@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace Ostrel {
+
+using Path = std::filesystem::path;
+
+// The whole of a regular file, or nothing if it is missing or can't be read.
+std::optional<std::string> ReadFile(const Path& path);
+
+// Puts `bytes` at `path` so that a kill or a full disk at any moment leaves either the old file or
+// the new one, whole. The folder must exist.
+[[nodiscard]] std::error_code ReplaceFile(const Path& path, std::string_view bytes);
+
+// Adds all of `bytes` to the end of the file, or none of them. Creates the file if need be.
+[[nodiscard]] std::error_code AppendToFile(const Path& path, std::string_view bytes);
+
+bool FileExists(const Path& path);
+
+// The folder that holds the running program.
+const Path& ProgramFolder();
+
+// A packed asset, such as "sprites/coin.png", whatever the working folder is.
+Path AssetPath(std::string_view relative);
+
+// Where this user's copy of the application keeps its data. The folder may not exist yet.
+Path UserDataFolder(std::string_view application);
+
+}  // namespace Ostrel

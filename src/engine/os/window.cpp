@@ -1,0 +1,216 @@
+#include "engine/os/window.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+namespace Ostrel {
+namespace {
+
+using Kind = WindowEvent::Kind;
+
+constexpr int64_t kMouseFinger = -1;
+constexpr glm::ivec2 kSmallestWindow(135, 240);
+// Leaves room for the title bar.
+constexpr float kDesktopShare = 0.93f;
+
+[[noreturn]] void Fail(std::string_view what) {
+  throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
+}
+
+class VideoSystem {
+ public:
+  explicit VideoSystem(bool offscreen) {
+    if (offscreen) {
+      SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    } else {
+      SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    }
+    // Nobody reads an offscreen window's events, so a signal must still end the process.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
+    SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("Cannot open a display");
+  }
+  VideoSystem(const VideoSystem&) = delete;
+  VideoSystem& operator=(const VideoSystem&) = delete;
+  ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+glm::ivec2 FitDesktop(glm::ivec2 size) {
+  SDL_Rect desktop;
+  if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return size;
+  if (size.x <= desktop.w && size.y <= desktop.h) return size;
+  const glm::vec2 room = glm::vec2(desktop.w, desktop.h) * kDesktopShare / glm::vec2(size);
+  return glm::vec2(size) * std::min(room.x, room.y);
+}
+
+SDL_Window* OpenWindow(const Window::Settings& settings) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+    SDL_GL_SetAttribute(channel, 8);
+  }
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+
+  const glm::ivec2 size = settings.offscreen ? settings.size : FitDesktop(settings.size);
+  const Uint32 flags = settings.offscreen ? 0 : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  return SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                          size.x, size.y, SDL_WINDOW_OPENGL | flags);
+}
+
+// `place` is in fractions of the window from its top left.
+WindowEvent FingerEvent(Kind kind, int64_t finger, glm::vec2 place, const Window& window) {
+  const glm::vec2 pixel = glm::vec2(place.x, 1 - place.y) * glm::vec2(window.Size());
+  return {kind, finger, pixel - glm::vec2(window.Picture().corner)};
+}
+
+std::optional<WindowEvent> WindowChange(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      return WindowEvent{Kind::FocusGained};
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      return WindowEvent{Kind::FocusLost};
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+      return WindowEvent{Kind::Hidden};
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN:
+      return WindowEvent{Kind::Shown};
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<WindowEvent> KeyPress(SDL_Keycode key) {
+  if (key == SDLK_BACKSPACE) return WindowEvent{Kind::Backspace};
+  if (key == SDLK_RETURN || key == SDLK_KP_ENTER) return WindowEvent{Kind::Enter};
+  return std::nullopt;
+}
+
+std::optional<WindowEvent> Translate(const SDL_Event& event, const Window& window,
+                                     glm::vec2 sizeInPoints) {
+  const auto mouse = [&](Kind kind, int x, int y) {
+    return FingerEvent(kind, kMouseFinger, glm::vec2(x, y) / sizeInPoints, window);
+  };
+  const auto touch = [&](Kind kind) {
+    return FingerEvent(kind, event.tfinger.fingerId, {event.tfinger.x, event.tfinger.y}, window);
+  };
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
+      return mouse(event.button.state == SDL_PRESSED ? Kind::FingerDown : Kind::FingerUp,
+                   event.button.x, event.button.y);
+    case SDL_MOUSEMOTION:
+      if ((event.motion.state & SDL_BUTTON_LMASK) == 0) return std::nullopt;
+      return mouse(Kind::FingerMove, event.motion.x, event.motion.y);
+    case SDL_FINGERDOWN:
+      return touch(Kind::FingerDown);
+    case SDL_FINGERMOTION:
+      return touch(Kind::FingerMove);
+    case SDL_FINGERUP:
+      return touch(Kind::FingerUp);
+    case SDL_TEXTINPUT:
+      return WindowEvent{.kind = Kind::Text, .text = event.text.text};
+    case SDL_KEYDOWN:
+      return KeyPress(event.key.keysym.sym);
+    case SDL_WINDOWEVENT:
+      return WindowChange(event.window);
+    case SDL_APP_WILLENTERBACKGROUND:
+      return WindowEvent{Kind::Hidden};
+    case SDL_APP_DIDENTERFOREGROUND:
+      return WindowEvent{Kind::Shown};
+    case SDL_QUIT:
+    case SDL_APP_TERMINATING:
+      return WindowEvent{Kind::Quit};
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+
+PictureArea PortraitPicture(glm::ivec2 windowSize) {
+  glm::ivec2 size(std::min(windowSize.x, windowSize.y * 3 / 4),
+                  std::min(windowSize.y, windowSize.x * 21 / 9));
+  size = glm::max(size, 1);
+  return {(windowSize - size) / 2, size};
+}
+
+struct Window::Native {
+  explicit Native(bool offscreen) : video(offscreen) {}
+
+  VideoSystem video;
+  std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
+  std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, SDL_GL_DeleteContext};
+};
+
+Window::Window(const Settings& settings) : native(std::make_unique<Native>(settings.offscreen)) {
+  // With no display SDL falls back to drawing into memory, where nobody could see the game.
+  const bool unseen = std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
+  if (unseen && !settings.offscreen && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
+    throw std::runtime_error("Cannot open a display");
+  }
+  native->window.reset(OpenWindow(settings));
+  if (!native->window) Fail("Cannot open an OpenGL ES 3.0 window");
+  native->context.reset(SDL_GL_CreateContext(native->window.get()));
+  if (!native->context) Fail("Cannot start OpenGL ES 3.0");
+  if (!settings.offscreen) {
+    SDL_SetWindowMinimumSize(native->window.get(), kSmallestWindow.x, kSmallestWindow.y);
+  }
+  SetVerticalSync(false);
+  AcceptTyping(false);
+}
+
+Window::~Window() = default;
+
+glm::ivec2 Window::Size() const {
+  glm::ivec2 size;
+  SDL_GL_GetDrawableSize(native->window.get(), &size.x, &size.y);
+  return size;
+}
+
+void Window::Present() { SDL_GL_SwapWindow(native->window.get()); }
+
+std::optional<WindowEvent> Window::NextEvent() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) {
+    glm::ivec2 points;
+    SDL_GetWindowSize(native->window.get(), &points.x, &points.y);
+    if (auto translated = Translate(event, *this, glm::max(points, 1))) return translated;
+  }
+  return std::nullopt;
+}
+
+void Window::WaitForEvent(float seconds) {
+  SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000));
+}
+
+void Window::SetVerticalSync(bool on) { SDL_GL_SetSwapInterval(on ? 1 : 0); }
+
+void Window::KeepScreenAwake(bool awake) {
+  if (awake) {
+    SDL_DisableScreenSaver();
+  } else {
+    SDL_EnableScreenSaver();
+  }
+}
+
+void Window::AcceptTyping(bool accept) {
+  if (accept == (SDL_IsTextInputActive() == SDL_TRUE)) return;
+  if (accept) {
+    SDL_StartTextInput();
+  } else {
+    SDL_StopTextInput();
+  }
+}
+
+}  // namespace Ostrel

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <glm/glm.hpp>
+
+namespace Ostrel {
+
+// A part of the window, in pixels from its bottom left.
+struct PictureArea {
+  glm::ivec2 corner;
+  glm::ivec2 size;
+};
+
+// The largest centred part of a window that is between 9:21 and 3:4 in shape.
+PictureArea PortraitPicture(glm::ivec2 windowSize);
+
+struct WindowEvent {
+  enum class Kind {
+    FingerDown,
+    FingerMove,
+    FingerUp,
+    Text,
+    Backspace,
+    Enter,
+    FocusGained,
+    FocusLost,
+    Hidden,
+    Shown,
+    Quit,
+  };
+
+  Kind kind = Kind::Quit;
+  int64_t finger = 0;
+  glm::vec2 position;  // In pixels from the picture's bottom left.
+  std::string text;    // UTF-8.
+};
+
+// The window and its OpenGL ES 3.0 context, which is current for as long as the window lives.
+// There is one at a time.
+class Window {
+ public:
+  struct Settings {
+    std::string title;
+    glm::ivec2 size{540, 960};
+    // Draws into memory at exactly `size`, and needs no display.
+    bool offscreen = false;
+  };
+
+  // Throws std::runtime_error, with one line for the user, if there is no usable display or GL.
+  explicit Window(const Settings& settings);
+  ~Window();
+
+  static Window Offscreen(glm::ivec2 size) { return Window({.size = size, .offscreen = true}); }
+
+  // The whole default framebuffer, in pixels.
+  glm::ivec2 Size() const;
+  PictureArea Picture() const { return PortraitPicture(Size()); }
+
+  // Shows what has been drawn.
+  void Present();
+
+  // The next thing the player or the system did. The left mouse button is a finger, and SIGTERM
+  // and SIGINT ask an on-screen window to quit.
+  std::optional<WindowEvent> NextEvent();
+
+  // Sleeps until there is an event, or for `seconds` at most.
+  void WaitForEvent(float seconds);
+
+  void SetVerticalSync(bool on);
+  void KeepScreenAwake(bool awake);
+
+  // While on, typing arrives as events and a phone shows its keyboard.
+  void AcceptTyping(bool accept);
+
+ private:
+  struct Native;
+  std::unique_ptr<Native> native;
+};
+
+}  // namespace Ostrel
