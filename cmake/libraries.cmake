@@ -7,7 +7,7 @@ pkg_check_modules(Fmt REQUIRED IMPORTED_TARGET fmt)
 pkg_check_modules(FreeType REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(HttpLib REQUIRED IMPORTED_TARGET cpp-httplib)
-pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer)
+pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(Spdlog REQUIRED IMPORTED_TARGET spdlog)
 pkg_check_modules(Stb REQUIRED IMPORTED_TARGET stb)
 
