@@ -15,6 +15,8 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wsugg
 # No fused multiply-add, so that one seed gives one race on every machine.
 add_compile_options(-ffp-contract=off)
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED FMT_SHARED)
+# SDL asks for this, and the precompiled headers must agree with it.
+add_compile_definitions(_REENTRANT)
 
 find_program(MOLD mold)
 if(MOLD)
