@@ -1,0 +1,195 @@
+#include "engine/core/json.h"
+
+#include <charconv>
+#include <limits>
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+namespace Ostrel {
+namespace {
+
+using Library = nlohmann::ordered_json;
+
+constexpr std::size_t kMaxDepth = 64;
+
+// Builds a Json from the parser's events, which keeps both the depth and the time of a parse
+// bounded whatever the text holds.
+class Builder final : public Library::json_sax_t {
+ public:
+  Json result;
+
+  bool null() override { return Add({}); }
+  bool boolean(bool flag) override { return Add(flag); }
+  bool number_integer(std::int64_t number) override { return Add(number); }
+  bool number_unsigned(std::uint64_t number) override {
+    const bool fits = number <= std::numeric_limits<std::int64_t>::max();
+    return fits ? Add(static_cast<std::int64_t>(number)) : Add(static_cast<double>(number));
+  }
+  bool number_float(double number, const std::string&) override { return Add(number); }
+  bool string(std::string& text) override { return Add(std::move(text)); }
+  bool binary(binary_t&) override { return false; }
+  bool start_object(std::size_t) override { return Open(); }
+  bool key(std::string& name) override {
+    open.back().members.push_back({std::move(name), {}});
+    return true;
+  }
+  bool end_object() override { return Add(Close().members); }
+  bool start_array(std::size_t) override { return Open(); }
+  bool end_array() override { return Add(Close().items); }
+  bool parse_error(std::size_t, const std::string&, const Library::exception& error) override {
+    // The library opens its messages with an id in brackets, which helps no one.
+    const std::string_view message = error.what();
+    throw JsonError(std::string(message.substr(message.find(' ') + 1, 200)));
+  }
+
+ private:
+  struct Container {
+    Json::Array items;
+    Json::Members members;
+  };
+
+  bool Open() {
+    if (open.size() == kMaxDepth) throw JsonError("nested too deeply");
+    open.emplace_back();
+    return true;
+  }
+
+  Container Close() {
+    Container closed = std::move(open.back());
+    open.pop_back();
+    return closed;
+  }
+
+  bool Add(Json value) {
+    if (open.empty()) {
+      result = std::move(value);
+    } else if (open.back().members.empty()) {
+      open.back().items.push_back(std::move(value));
+    } else {
+      open.back().members.back().value = std::move(value);
+    }
+    return true;
+  }
+
+  std::vector<Container> open;
+};
+
+Library ToLibrary(const Json& json) {
+  if (const auto flag = json.AsBool()) return *flag;
+  if (const auto integer = json.AsInteger()) return *integer;
+  if (const auto number = json.AsNumber()) return *number;
+  if (const auto* text = json.AsString()) return *text;
+  if (json.IsNull()) return nullptr;
+
+  Library container = json.IsArray() ? Library::array() : Library::object();
+  for (const Json& item : json.Items()) container.push_back(ToLibrary(item));
+  for (const auto& [name, member] : json.GetMembers()) container[name] = ToLibrary(member);
+  return container;
+}
+
+double WidenByDigits(float number) {
+  const std::string digits = fmt::format("{}", number);
+  double wide = number;
+  std::from_chars(digits.data(), digits.data() + digits.size(), wide);
+  return wide;
+}
+
+template <class T, class Variant>
+std::optional<T> Holding(const Variant& value) {
+  const T* held = std::get_if<T>(&value);
+  return held ? std::optional(*held) : std::nullopt;
+}
+
+template <class T, class Variant>
+const T& HeldOrEmpty(const Variant& value) {
+  static const T kEmpty;
+  const T* held = std::get_if<T>(&value);
+  return held ? *held : kEmpty;
+}
+
+}  // namespace
+
+Json::Json() = default;
+Json::Json(bool flag) : value(flag) {}
+Json::Json(int number) : value(std::int64_t{number}) {}
+Json::Json(std::int64_t number) : value(number) {}
+Json::Json(float number) : value(WidenByDigits(number)) {}
+Json::Json(double number) : value(number) {}
+Json::Json(const char* text) : value(std::string(text)) {}
+Json::Json(std::string_view text) : value(std::string(text)) {}
+Json::Json(std::string text) : value(std::move(text)) {}
+Json::Json(Array items) : value(std::move(items)) {}
+Json::Json(Members members) : value(std::move(members)) {}
+Json::Json(const Json&) = default;
+Json::Json(Json&&) noexcept = default;
+Json& Json::operator=(const Json&) = default;
+Json& Json::operator=(Json&&) noexcept = default;
+Json::~Json() = default;
+bool Json::operator==(const Json&) const = default;
+
+Json Json::Parse(std::string_view text) {
+  Builder builder;
+  Library::sax_parse(text, &builder);
+  return std::move(builder.result);
+}
+
+std::optional<Json> Json::TryParse(std::string_view text) {
+  try {
+    return Parse(text);
+  } catch (const JsonError&) {
+    return std::nullopt;
+  }
+}
+
+std::string Json::Dump(int indent) const {
+  return ToLibrary(*this).dump(indent, ' ', false, Library::error_handler_t::replace);
+}
+
+bool Json::IsNull() const { return std::holds_alternative<std::monostate>(value); }
+bool Json::IsArray() const { return std::holds_alternative<Array>(value); }
+bool Json::IsObject() const { return std::holds_alternative<Members>(value); }
+
+std::optional<bool> Json::AsBool() const { return Holding<bool>(value); }
+std::optional<std::int64_t> Json::AsInteger() const { return Holding<std::int64_t>(value); }
+
+std::optional<double> Json::AsNumber() const {
+  if (const auto integer = AsInteger()) return static_cast<double>(*integer);
+  return Holding<double>(value);
+}
+
+const std::string* Json::AsString() const { return std::get_if<std::string>(&value); }
+const Json::Array& Json::Items() const { return HeldOrEmpty<Array>(value); }
+const Json::Members& Json::GetMembers() const { return HeldOrEmpty<Members>(value); }
+
+const Json* Json::Find(std::string_view name) const {
+  const Members& members = GetMembers();
+  for (auto member = members.rbegin(); member != members.rend(); ++member) {
+    if (member->name == name) return &member->value;
+  }
+  return nullptr;
+}
+
+const Json& Json::operator[](std::string_view name) const {
+  static const Json kNull;
+  const Json* member = Find(name);
+  return member ? *member : kNull;
+}
+
+Json& Json::Set(std::string_view name, Json member) {
+  if (!IsObject()) value.emplace<Members>();
+  if (const Json* existing = Find(name)) {
+    const_cast<Json&>(*existing) = std::move(member);
+  } else {
+    std::get<Members>(value).push_back({std::string(name), std::move(member)});
+  }
+  return *this;
+}
+
+Json& Json::Push(Json item) {
+  if (!IsArray()) value.emplace<Array>();
+  std::get<Array>(value).push_back(std::move(item));
+  return *this;
+}
+
+}  // namespace Ostrel

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/math.h"
+
+namespace Ostrel {
+
+// A seeded stream of random numbers that is the same on every machine.
+class Random {
+ public:
+  explicit Random(std::uint64_t seed = 1) : state(seed) {}
+
+  // The stream that the rules of the game draw from. Whatever only changes the picture keeps a
+  // stream of its own, so that a race is the same drawn or undrawn.
+  static Random& Game();
+
+  std::uint64_t Next();
+  // From 0 to 1.
+  float Value();
+  // From `min` up to but without `max`; `min` when that leaves nothing.
+  int Range(int min, int max);
+  // From `min` to `max`, both possible.
+  float Range(float min, float max) { return Mix(min, max, Value()); }
+  Vec3 Direction();
+
+ private:
+  std::uint64_t state;
+};
+
+}  // namespace Ostrel
