@@ -1,0 +1,26 @@
+#include "engine/os/device.h"
+
+#include <stdexcept>
+
+#include <fmt/core.h>
+
+namespace Ostrel {
+
+void Device::UseDataFolder(const Path& folder) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) {
+    throw std::runtime_error(
+        fmt::format("Cannot use {} as the data folder: {}", folder.native(), error.message()));
+  }
+  dataFolder = folder;
+  store.Open(folder / "prefs.json");
+  clock.RememberIn(folder / "clock");
+}
+
+void Device::Run(Phase phase) {
+  // A suspended game gets its answers when it comes back.
+  if (phase == Phase::Input && !IsCovered()) web.Deliver();
+}
+
+}  // namespace Ostrel

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+
+#include "engine/os/clock.h"
+#include "engine/os/key_value_store.h"
+#include "engine/os/web_client.h"
+#include "engine/scene/world.h"
+
+namespace Ostrel {
+
+// The machine as the game sees it. What the game asks for here, whoever runs the loop carries out:
+// a window does it, a test only listens.
+class Device : public System {
+ public:
+  static Device& Get() { return World::Use<Device>(); }
+
+  // Creates the folder, and opens the store and the clock in it. Throws std::runtime_error if it
+  // can't be created. Until then nothing is written anywhere.
+  void UseDataFolder(const Path& folder);
+  // Empty when there is none.
+  const Path& DataFolder() const { return dataFolder; }
+
+  void Vibrate(int milliseconds) const { onVibrate.Dispatch(milliseconds); }
+  void OpenUrl(const std::string& url) const { onOpenUrl.Dispatch(url); }
+
+  // Ends the application after this frame.
+  void Quit() { quitRequested = true; }
+  bool IsQuitRequested() const { return quitRequested; }
+
+  // Suspends the game after this frame, as another application in front of it would. Only the
+  // interface still works, and `eachFrame` is given the seconds that pass. The game comes back
+  // on `Uncover`, or when the action's owner is gone.
+  void Cover(Action<float> eachFrame) { cover = std::move(eachFrame); }
+  void Uncover() { cover = nullptr; }
+  bool IsCovered() const { return static_cast<bool>(cover); }
+
+  void Run(Phase phase) override;
+
+  KeyValueStore store;
+  Clock clock;
+  WebClient web;
+
+  std::string appVersion;
+  std::string appIdentifier;
+
+  // 0 is as fast as it will go.
+  int targetFrameRate = 60;
+  bool verticalSync = false;
+  bool screenSleeps = true;
+
+  Signal<int> onVibrate;
+  Signal<const std::string&> onOpenUrl;
+
+ private:
+  friend class MainLoop;
+
+  Path dataFolder;
+  Action<float> cover;
+  bool quitRequested = false;
+};
+
+}  // namespace Ostrel

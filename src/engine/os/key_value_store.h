@@ -1,0 +1,36 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/os/files.h"
+
+namespace Ostrel {
+
+// Texts by key, kept from one launch to the next as a single JSON object.
+// Until it is opened it lives in memory only.
+class KeyValueStore {
+ public:
+  // Loads `file`, which need not exist. One that can't be read is kept as "<file>.corrupt", and
+  // the store starts empty.
+  void Open(const Path& file);
+
+  // The empty text for a key that was never set.
+  std::string GetString(std::string_view key) const;
+  void SetString(std::string_view key, std::string value);
+
+  // Writes everything out. A failure is logged, and leaves the file and the values as they were.
+  bool Save();
+
+ private:
+  bool Read(std::string_view text);
+  void SetAsideUnreadable();
+
+  Path file;
+  std::map<std::string, std::string, std::less<>> values;
+  // The unreadable file is still in its place, so it must not be written over yet.
+  bool blocked = false;
+};
+
+}  // namespace Ostrel

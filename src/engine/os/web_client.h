@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/action.h"
+
+namespace Ostrel {
+
+struct WebResponse {
+  bool Succeeded() const { return error.empty(); }
+
+  std::string body;
+  std::string error;
+};
+
+struct WebRequest {
+  std::string url;
+  // A longer body, once unpacked, fails the request.
+  size_t maxBytes = 1 << 20;
+  // Slow work on the answer, such as writing it to disk. It runs on the network thread before the
+  // answer is delivered, so it must own all it touches.
+  std::function<void(const WebResponse&)> afterwards;
+};
+
+// True for https, and for plain http to this machine.
+bool IsSafeUrl(const std::string& url);
+
+// GET requests on a thread of their own, so that neither a frame nor a quit ever waits for one.
+// Certificates are verified, and any status but 2xx is a failure.
+class WebClient {
+ public:
+  WebClient();
+  ~WebClient();
+
+  // `onDone` is called from a later `Deliver`. The request is abandoned when its owner is gone.
+  void Get(WebRequest request, Action<const WebResponse&> onDone);
+
+  // Hands out the answers that have arrived.
+  void Deliver();
+
+  // For repeatable runs: gives the requests made since the last call this long to finish.
+  void WaitForNewRequests(double seconds);
+
+ private:
+  struct Transfer;
+  class Worker;
+
+  struct Pending {
+    std::shared_ptr<Transfer> transfer;
+    Action<const WebResponse&> onDone;
+    bool isNew = true;
+  };
+
+  std::vector<Pending> pending;
+  std::unique_ptr<Worker> worker;
+};
+
+}  // namespace Ostrel

@@ -1,0 +1,115 @@
+#include "engine/os/key_value_store.h"
+
+#include <csignal>
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "support/full_disk.h"
+#include "support/temp_folder.h"
+
+namespace Ostrel {
+namespace {
+
+using testing::ElementsAre;
+
+class KeyValueStoreTest : public testing::Test {
+ protected:
+  KeyValueStore Opened() const {
+    KeyValueStore store;
+    store.Open(file);
+    return store;
+  }
+
+  bool Save(std::string value) const {
+    KeyValueStore store = Opened();
+    store.SetString("progress", std::move(value));
+    return store.Save();
+  }
+
+  TempFolder folder;
+  Path file = folder / "prefs.json";
+  Log::Capture log;
+};
+
+TEST_F(KeyValueStoreTest, KeepsTextsFromOneLaunchToTheNext) {
+  EXPECT_EQ(Opened().GetString("progress"), "");
+  EXPECT_TRUE(Save("{\"name\":\"Zoë\"}"));
+
+  EXPECT_EQ(ReadFile(file), R"({"progress":"{\"name\":\"Zoë\"}"})");
+  EXPECT_EQ(Opened().GetString("progress"), "{\"name\":\"Zoë\"}");
+  EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+TEST_F(KeyValueStoreTest, KeepsEveryUnreadableFileAside) {
+  const struct {
+    const char* text;
+    const char* keptAs;
+  } cases[] = {{R"({"progress":"cut)", "prefs.json.corrupt"},
+               {R"({"progress":"a","level":3})", "prefs.json.corrupt.2"},
+               {"[]", "prefs.json.corrupt.3"},
+               {"", "prefs.json.corrupt.4"}};
+  for (const auto& c : cases) {
+    folder.Write("prefs.json", c.text);
+    EXPECT_EQ(Opened().GetString("progress"), "") << c.text;
+    EXPECT_TRUE(Save("new"));
+    EXPECT_EQ(ReadFile(folder / c.keptAs), c.text);
+  }
+  EXPECT_EQ(log.Errors().size(), std::size(cases));
+}
+
+TEST_F(KeyValueStoreTest, AFullDiskLosesNothing) {
+  Save("old");
+  KeyValueStore store = Opened();
+  store.SetString("progress", std::string(5000, 'n'));
+  for (const size_t room : {0, 10, 4096}) {
+    {
+      const FullDisk disk(room);
+      EXPECT_FALSE(store.Save());
+    }
+    EXPECT_EQ(Opened().GetString("progress"), "old");
+    EXPECT_THAT(folder.Files(), ElementsAre("prefs.json"));
+  }
+  EXPECT_TRUE(log.Contains("Cannot save"));
+
+  EXPECT_TRUE(store.Save());
+  EXPECT_EQ(Opened().GetString("progress").size(), 5000u);
+}
+
+TEST_F(KeyValueStoreTest, AKillWhileSavingLeavesOneSaveWhole) {
+  const std::string saves[] = {std::string(200'000, 'a'), std::string(100'000, 'b')};
+  Save(saves[0]);
+  Random random;
+  for (int round = 0; round < 30; ++round) {
+    KeyValueStore store = Opened();
+    const pid_t saver = fork();
+    ASSERT_GE(saver, 0);
+    for (unsigned i = 0; saver == 0; ++i) {
+      store.SetString("progress", saves[i % 2]);
+      store.Save();
+    }
+    usleep(random.Range(0, 20'000));
+    kill(saver, SIGKILL);
+    waitpid(saver, nullptr, 0);
+
+    const std::string found = Opened().GetString("progress");
+    ASSERT_TRUE(found == saves[0] || found == saves[1]) << "round " << round;
+  }
+}
+
+TEST(Files, AnAppendThatDoesNotFitLeavesNoHalfLine) {
+  const TempFolder folder;
+  const Path file = folder.Write("lines", "first\n");
+  {
+    const FullDisk disk(9);
+    EXPECT_TRUE(AppendToFile(file, "second\n"));
+  }
+  EXPECT_FALSE(AppendToFile(file, "third\n"));
+  EXPECT_EQ(ReadFile(file), "first\nthird\n");
+}
+
+}  // namespace
+}  // namespace Ostrel

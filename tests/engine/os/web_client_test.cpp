@@ -1,0 +1,75 @@
+#include "engine/os/web_client.h"
+
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "support/test_server.h"
+
+namespace Ostrel {
+namespace {
+
+using Manner = TestServer::Manner;
+
+constexpr double kPatience = 120;
+
+WebResponse Fetch(const std::string& url) {
+  WebClient web;
+  const Tracked owner;
+  WebResponse answer{.error = "unanswered"};
+  web.Get({.url = url, .maxBytes = 100}, {owner, [&](const WebResponse& got) { answer = got; }});
+  web.WaitForNewRequests(kPatience);
+  web.Deliver();
+  return answer;
+}
+
+TEST(WebClient, GivesAWholeBodyOrAnErrorAndNothingElse) {
+  TestServer server;
+  server.Serve("/fits", std::string(100, 'x'));
+  server.Serve("/long", std::string(101, 'x'));
+  server.Serve("/cut", std::string(50, 'x'), Manner::CutShort);
+  server.Serve("/to-file", "file:///etc/hostname", Manner::Redirect);
+  server.Serve("/to-plain", server.Url("/fits"), Manner::Redirect);
+
+  EXPECT_EQ(Fetch(server.Url("/fits")).body, std::string(100, 'x'));
+  EXPECT_EQ(Fetch(server.Url("/missing")).error, "HTTP 404");
+  for (const std::string& url :
+       {server.Url("/long"), server.Url("/cut"), server.Url("/to-file"), server.Url("/to-plain"),
+        TestServer::DeadUrl(), std::string("file:///etc/hostname"), std::string()}) {
+    const WebResponse answer = Fetch(url);
+    EXPECT_THAT(answer.error, testing::Not(testing::AnyOf("", "unanswered"))) << url;
+    EXPECT_EQ(answer.body, "") << url;
+  }
+}
+
+TEST(WebClient, AllowsPlainHttpOnlyToThisMachine) {
+  for (const char* url : {"https://example.com/maps/", "http://localhost:8000/",
+                          "http://127.0.0.1/", "http://[::1]:8000/a"}) {
+    EXPECT_TRUE(IsSafeUrl(url)) << url;
+  }
+  for (const char* url : {"http://example.com/", "http://127.0.0.1.example.com/", "example.com",
+                          "http://localhost@example.com/", "ftp://localhost/", "https://"}) {
+    EXPECT_FALSE(IsSafeUrl(url)) << url;
+  }
+}
+
+TEST(WebClient, AnswersNobodyWhoIsGoneAndQuitsPastAStalledServer) {
+  TestServer server;
+  server.Serve("/quick", "answer");
+  server.Serve("/stalled", "", Manner::Stalled);
+  const auto fail = [](const WebResponse&) { ADD_FAILURE(); };
+  const Tracked survivor;
+  WebClient web;
+  {
+    const Tracked owner;
+    web.Get({server.Url("/quick")}, {owner, fail});
+    web.WaitForNewRequests(kPatience);
+    web.Get({server.Url("/stalled")}, {owner, fail});
+    web.Get({server.Url("/stalled")}, {survivor, fail});
+    while (server.RequestsFor("/stalled") < 2) std::this_thread::yield();
+  }
+  web.Deliver();
+}
+
+}  // namespace
+}  // namespace Ostrel

@@ -1,0 +1,102 @@
+#include "support/test_server.h"
+
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <set>
+#include <thread>
+
+#include <fmt/core.h>
+#include <httplib.h>
+
+namespace Ostrel {
+
+struct TestServer::State {
+  struct Page {
+    std::string body;
+    Manner manner;
+  };
+
+  void Answer(const httplib::Request& request, httplib::Response& response) {
+    std::unique_lock lock(mutex);
+    requests.insert(request.path);
+    const auto found = pages.find(request.path);
+    if (found == pages.end()) {
+      response.status = 404;
+      response.set_content("Not here", "text/plain");
+      return;
+    }
+    const Page page = found->second;
+    switch (page.manner) {
+      case Manner::Whole:
+        return response.set_content(page.body, "application/octet-stream");
+      case Manner::CutShort:
+        return response.set_content_provider(
+            page.body.size(), "application/octet-stream",
+            [body = page.body](size_t, size_t, httplib::DataSink& sink) {
+              sink.write(body.data(), body.size() / 2);
+              return false;
+            });
+      case Manner::Stalled:
+        return closingChanged.wait(lock, [this] { return closing; });
+      case Manner::Redirect:
+        return response.set_redirect(page.body);
+    }
+  }
+
+  std::mutex mutex;
+  std::condition_variable closingChanged;
+  bool closing = false;
+  std::map<std::string, Page> pages;
+  std::multiset<std::string> requests;
+  httplib::Server server;
+  int port = 0;
+  std::thread thread;
+};
+
+TestServer::TestServer() : state(std::make_unique<State>()) {
+  state->server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+    state->Answer(request, response);
+  });
+  state->server.set_keep_alive_max_count(1);
+  state->port = state->server.bind_to_any_port("127.0.0.1");
+  if (state->port < 0) throw std::runtime_error("No loopback port is free");
+  state->thread = std::thread([this] { state->server.listen_after_bind(); });
+  while (!state->server.is_running()) std::this_thread::yield();
+}
+
+TestServer::~TestServer() {
+  {
+    const std::lock_guard lock(state->mutex);
+    state->closing = true;
+  }
+  state->closingChanged.notify_all();
+  state->server.stop();
+  state->thread.join();
+}
+
+void TestServer::Serve(const std::string& path, std::string body, Manner manner) {
+  const std::lock_guard lock(state->mutex);
+  state->pages.insert_or_assign(path, State::Page{std::move(body), manner});
+}
+
+void TestServer::Remove(const std::string& path) {
+  const std::lock_guard lock(state->mutex);
+  state->pages.erase(path);
+}
+
+std::string TestServer::Url(const std::string& path) const {
+  return fmt::format("http://127.0.0.1:{}{}", state->port, path);
+}
+
+int TestServer::RequestsFor(const std::string& path) const {
+  const std::lock_guard lock(state->mutex);
+  return static_cast<int>(state->requests.count(path));
+}
+
+int TestServer::RequestCount() const {
+  const std::lock_guard lock(state->mutex);
+  return static_cast<int>(state->requests.size());
+}
+
+}  // namespace Ostrel

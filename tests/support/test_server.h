@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace Ostrel {
+
+// A real web server on a loopback port. A path it was not told about is a 404.
+class TestServer {
+ public:
+  enum class Manner {
+    Whole,
+    CutShort,  // Promises the whole body, sends half and hangs up.
+    Stalled,   // Never answers.
+    Redirect,  // To the address in the body.
+  };
+
+  TestServer();
+  ~TestServer();
+
+  void Serve(const std::string& path, std::string body, Manner manner = Manner::Whole);
+  void Remove(const std::string& path);
+
+  // Paths begin with a slash.
+  std::string Url(const std::string& path = "/") const;
+  int RequestsFor(const std::string& path) const;
+  int RequestCount() const;
+
+  // An address that refuses every connection.
+  static std::string DeadUrl(const std::string& path = "/") { return "http://127.0.0.1:1" + path; }
+
+ private:
+  struct State;
+  std::unique_ptr<State> state;
+};
+
+}  // namespace Ostrel
