@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
   try {
     const fs::path output = argv[2];
     fs::create_directories(output);
-    for (const fs::path file : fs::directory_iterator(argv[1])) {
+    for (const fs::path& file : fs::directory_iterator(argv[1])) {
       if (file.stem().string().size() == kCountryCodeLength)
         PackFlag(file, output / file.filename());
     }
