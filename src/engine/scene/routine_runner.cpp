@@ -3,14 +3,11 @@
 namespace Ostrel {
 namespace {
 
-// Sixty frames of 1/60 s must add up to a second, whichever way the sum rounds.
-constexpr double kTimeTolerance = 1e-5;
-
 bool IsDue(const Pause& pause, Phase phase) {
   if (pause.kind == Pause::Kind::EndOfFrame) return phase == Phase::EndOfFrame;
   if (phase != Phase::Routines || pause.frame == Time::Frame()) return false;
   if (pause.kind == Pause::Kind::Condition) return pause.test(pause.condition);
-  return Time::Now(pause.timeline) + kTimeTolerance >= pause.until;
+  return Time::Now(pause.timeline) + Time::kTolerance >= pause.until;
 }
 
 template <class Condition>

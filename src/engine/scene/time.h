@@ -10,6 +10,8 @@ class Time {
  public:
   // A power of two, so that sums of steps are exact.
   static constexpr float kStep = 1.0f / 64;
+  // Sixty frames of 1/60 s must add up to a second, whichever way the sum rounds.
+  static constexpr double kTolerance = 1e-5;
 
   // The game time this frame covers; inside a physics step, the step.
   static float Delta();
