@@ -168,7 +168,8 @@ Sequence Sequence::Join(const Tween& tween) const {
 Sequence Sequence::Insert(float atSeconds, const Tween& tween) const {
   auto& running = World::Use<TweenRunner>().tweens;
   const auto place = std::ranges::find(running, tween.State(), &std::unique_ptr<TweenState>::get);
-  if (!IsAlive() || !tween.IsAlive() || place == running.end() || tween.state == state) return *this;
+  if (!IsAlive() || !tween.IsAlive() || place == running.end() || tween.state == state)
+    return *this;
 
   TweenState& step = **place;
   step.keepWhenDone = true;

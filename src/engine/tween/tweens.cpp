@@ -84,8 +84,9 @@ void KillAll() {
 }
 
 int AliveCount() {
-  return static_cast<int>(std::ranges::count_if(
-      World::Use<TweenRunner>().tweens, [](const auto& tween) { return tween && tween->IsAlive(); }));
+  return static_cast<int>(
+      std::ranges::count_if(World::Use<TweenRunner>().tweens,
+                            [](const auto& tween) { return tween && tween->IsAlive(); }));
 }
 
 }  // namespace Ostrel::Tweens
