@@ -1,0 +1,118 @@
+#include "engine/render/bitmap.h"
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+
+#include <fmt/core.h>
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+namespace Ostrel {
+namespace {
+
+constexpr int kChannels = sizeof(Pixel);
+
+std::uint8_t ToByte(float value) {
+  return value > 0 ? static_cast<std::uint8_t>(std::min(value, 1.0f) * 255 + 0.5f) : 0;
+}
+
+Pixel AverageOfBlock(const Bitmap& bitmap, int left, int top, int size) {
+  Color sum{0, 0, 0, 0};
+  for (int y = top; y < top + size; ++y) {
+    for (int x = left; x < left + size; ++x) {
+      const Color c = ToColor(bitmap.At(x, y));
+      sum = {sum.r + c.r * c.a, sum.g + c.g * c.a, sum.b + c.b * c.a, sum.a + c.a};
+    }
+  }
+  if (sum.a == 0) return {};
+  return ToPixel(
+      {sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, sum.a / static_cast<float>(size * size)});
+}
+
+}  // namespace
+
+Pixel ToPixel(const Color& color) {
+  return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+}
+
+Color ToColor(Pixel pixel) {
+  return {pixel.r / 255.0f, pixel.g / 255.0f, pixel.b / 255.0f, pixel.a / 255.0f};
+}
+
+Bitmap::Bitmap(int width, int height, Pixel fill)
+    : width(std::max(width, 0)),
+      height(std::max(height, 0)),
+      pixels(static_cast<std::size_t>(this->width) * this->height, fill) {}
+
+Bitmap Bitmap::Paint(int width, int height, const std::function<Color(Vec2)>& colorAt) {
+  Bitmap bitmap(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      bitmap.At(x, y) = ToPixel(colorAt((Vec2(x, y) + 0.5f) / Vec2(width, height)));
+    }
+  }
+  return bitmap;
+}
+
+std::optional<Bitmap> Bitmap::LoadPng(const std::filesystem::path& path) {
+  int width = 0;
+  int height = 0;
+  const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> data(
+      stbi_load(path.c_str(), &width, &height, nullptr, kChannels), stbi_image_free);
+  if (!data) return std::nullopt;
+  Bitmap bitmap(width, height);
+  std::memcpy(static_cast<void*>(bitmap.pixels.data()), data.get(), bitmap.Pixels().size_bytes());
+  return bitmap;
+}
+
+bool Bitmap::SavePng(const std::filesystem::path& path) const {
+  if (pixels.empty()) return false;
+  // Through a stream of our own, since the library ignores a write that fails.
+  std::ofstream file(path, std::ios::binary);
+  const auto write = [](void* stream, void* data, int size) {
+    static_cast<std::ofstream*>(stream)->write(static_cast<const char*>(data), size);
+  };
+  const bool encoded =
+      stbi_write_png_to_func(write, &file, width, height, kChannels, pixels.data(), 0) != 0;
+  file.close();
+  return encoded && file.good();
+}
+
+void Bitmap::Paste(const Bitmap& source, int x, int y) {
+  const int first = std::max(0, -x);
+  const int count = std::min(source.width, width - x) - first;
+  if (count <= 0) return;
+  for (int row = std::max(0, -y); row < std::min(source.height, height - y); ++row) {
+    std::copy_n(&source.pixels[source.IndexOf(first, row)], count, &At(x + first, y + row));
+  }
+}
+
+void Bitmap::FlipVertically() {
+  if (pixels.empty()) return;
+  for (int y = 0; y < height / 2; ++y) {
+    std::swap_ranges(&At(0, y), &At(0, y) + width, &At(0, height - 1 - y));
+  }
+}
+
+Bitmap Bitmap::Shrunk(int factor) const {
+  if (factor <= 1) return *this;
+  Bitmap small(width / factor, height / factor);
+  for (int y = 0; y < small.height; ++y) {
+    for (int x = 0; x < small.width; ++x) {
+      small.At(x, y) = AverageOfBlock(*this, x * factor, y * factor, factor);
+    }
+  }
+  return small;
+}
+
+std::size_t Bitmap::IndexOf(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width || y >= height) {
+    throw std::out_of_range(fmt::format("No pixel ({}, {}) in {}x{}", x, y, width, height));
+  }
+  return static_cast<std::size_t>(y) * width + x;
+}
+
+}  // namespace Ostrel

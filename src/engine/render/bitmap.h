@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace Ostrel {
+
+// A colour as it is stored in pictures and vertices.
+struct Pixel {
+  std::uint8_t r = 0, g = 0, b = 0, a = 0;
+
+  bool operator==(const Pixel&) const = default;
+};
+
+Pixel ToPixel(const Color& color);
+Color ToColor(Pixel pixel);
+
+// A picture in main memory: top row first, alpha not premultiplied.
+class Bitmap {
+ public:
+  Bitmap() = default;
+  Bitmap(int width, int height, Pixel fill = {});
+
+  // Asks `colorAt` for the centre of every pixel, from (0, 0) top left to (1, 1) bottom right.
+  static Bitmap Paint(int width, int height, const std::function<Color(Vec2)>& colorAt);
+  // Empty when the file is missing or is no picture.
+  static std::optional<Bitmap> LoadPng(const std::filesystem::path& path);
+  [[nodiscard]] bool SavePng(const std::filesystem::path& path) const;
+
+  int Width() const { return width; }
+  int Height() const { return height; }
+  std::span<Pixel> Pixels() { return pixels; }
+  std::span<const Pixel> Pixels() const { return pixels; }
+
+  // Throws std::out_of_range outside the picture.
+  Pixel& At(int x, int y) { return pixels[IndexOf(x, y)]; }
+  Pixel At(int x, int y) const { return pixels[IndexOf(x, y)]; }
+
+  // Copies `source` with its top left corner at (x, y); what does not fit is left out.
+  void Paste(const Bitmap& source, int x, int y);
+  void FlipVertically();
+  // Averages blocks of `factor` by `factor` pixels, weighted by alpha so that edges keep their hue.
+  Bitmap Shrunk(int factor) const;
+
+ private:
+  std::size_t IndexOf(int x, int y) const;
+
+  int width = 0;
+  int height = 0;
+  std::vector<Pixel> pixels;
+};
+
+}  // namespace Ostrel

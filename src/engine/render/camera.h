@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "engine/render/atmosphere.h"
+#include "engine/render/gpu/texture.h"
+#include "engine/scene/object.h"
+
+namespace Ostrel {
+
+class Light;
+
+// What a camera can see.
+class Frustum {
+ public:
+  explicit Frustum(const Mat4& viewProjection);
+  bool Touches(const Bounds& bounds) const;
+
+ private:
+  std::array<Vec4, 6> planes;
+};
+
+// Looks along its object's forward axis. Cameras draw in rising `depth`; one that is wholly covered
+// by a later one costs nothing.
+class Camera : public Component {
+ public:
+  enum class Backdrop {
+    // The atmosphere's sky, or `background` if it has none.
+    Sky,
+    Color,
+    // What the cameras before it drew.
+    Keep,
+  };
+
+  // The active screen camera with `isMain` set that draws last, or null.
+  static Camera* Main();
+
+  // From the bottom of the picture to the top, in degrees.
+  float fieldOfView = 60;
+  float nearClip = 0.3f;
+  float farClip = 1000;
+  int depth = 0;
+  bool isMain = false;
+  LayerMask layers = kAllLayers;
+  Backdrop backdrop = Backdrop::Sky;
+  Color background = kBlack;
+  // Drawn into in place of the screen.
+  std::shared_ptr<RenderTexture> target;
+  // For a stage that is lit apart from the rest of the scene.
+  std::optional<Atmosphere> atmosphere;
+  Ref<Light> light;
+
+  Vec2i PixelSize() const;
+  Mat4 ViewMatrix() const;
+  Mat4 ProjectionMatrix() const;
+  // In pixels from the bottom left; z is how far the point lies ahead of the camera.
+  Vec3 WorldToScreen(const Vec3& point) const;
+
+  void OnActivated() override;
+  void OnDeactivated() override;
+};
+
+}  // namespace Ostrel

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/bitmap.h"
+#include "engine/render/gpu/context.h"
+
+namespace Ostrel {
+
+struct Sampling {
+  enum class Filter { Nearest, Linear, Mipmapped };
+
+  Filter filter = Filter::Linear;
+  bool repeat = false;
+};
+
+// A picture that shaders read, with uv (0, 0) at its top left.
+class Texture {
+ public:
+  explicit Texture(Bitmap picture, Sampling sampling = {});
+  virtual ~Texture() = default;
+
+  int Width() const { return width; }
+  int Height() const { return height; }
+
+  // Overwrites the part whose top left corner is (x, y), as an atlas does when it gains a picture.
+  void Paste(const Bitmap& part, int x, int y);
+  void Bind(int unit = 0) const;
+
+ protected:
+  // Storage with no picture behind it.
+  Texture(int width, int height, Sampling sampling);
+  std::uint32_t Id() const { return handle.Id(); }
+
+ private:
+  void Create() const;
+  void UploadChangedRows() const;
+
+  int width;
+  int height;
+  Sampling sampling;
+  Bitmap picture;
+  mutable gpu::Handle handle;
+  mutable int firstChangedRow = 0;
+  mutable int endOfChangedRows = 0;
+};
+
+using TexturePtr = std::shared_ptr<const Texture>;
+
+// A texture that can be drawn into, with a depth buffer.
+class RenderTexture : public Texture {
+ public:
+  RenderTexture(int width, int height, Sampling sampling = {});
+
+  // Sends what is drawn next here. Clip-space y = -1 lands on the top row (v = 0).
+  void BindAsTarget() const;
+  Bitmap Read() const;
+
+ private:
+  mutable gpu::Handle framebuffer;
+  mutable gpu::Handle depthBuffer;
+};
+
+}  // namespace Ostrel

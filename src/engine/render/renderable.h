@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/render/mesh.h"
+#include "engine/scene/component.h"
+
+namespace Ostrel {
+
+class DrawList;
+
+// Base of the components that cameras draw, while active and on a layer that the camera sees.
+class Renderable : public Component {
+ public:
+  // Not drawn, nor visible, farther than this from the camera.
+  float maxDistance = 1e9f;
+
+  // From now on the components of this object get OnVisibilityChanged, with drawing on or off.
+  void ReportVisibility();
+  // Whether some camera saw it in the last frame. Kept only after ReportVisibility.
+  bool IsVisible() const { return visible; }
+
+  // Empty when there is nothing to draw.
+  virtual Bounds WorldBounds() const = 0;
+  virtual void Submit(DrawList& list, float distance) const = 0;
+
+  void OnActivated() override;
+  void OnDeactivated() override;
+
+ private:
+  friend class Renderer;
+
+  void SetVisible(bool value);
+
+  std::size_t slot = 0;
+  bool reporting = false;
+  bool seen = false;
+  bool visible = false;
+};
+
+}  // namespace Ostrel

@@ -1,0 +1,120 @@
+#include "engine/render/renderer.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/scene_painter.h"
+
+namespace Ostrel {
+namespace {
+
+// Tests renderables against one camera.
+class Sight {
+ public:
+  explicit Sight(const Camera& camera)
+      : frustum(camera.ProjectionMatrix() * camera.ViewMatrix()),
+        eye(camera.GetObject().Position()),
+        layers(camera.layers) {}
+
+  // How far away the renderable is, if the camera sees it.
+  std::optional<float> DistanceTo(const Renderable& renderable) const {
+    if (!(layers & MaskOf(renderable.GetObject().layer))) return std::nullopt;
+    const Bounds bounds = renderable.WorldBounds();
+    if (!frustum.Touches(bounds)) return std::nullopt;
+    const float distance = bounds.DistanceTo(eye);
+    return distance <= renderable.maxDistance ? std::optional(distance) : std::nullopt;
+  }
+
+ private:
+  Frustum frustum;
+  Vec3 eye;
+  LayerMask layers;
+};
+
+bool FillsScreen(const Camera* camera) {
+  return !camera->target && camera->backdrop != Camera::Backdrop::Keep;
+}
+
+}  // namespace
+
+Renderer::Renderer() = default;
+Renderer::~Renderer() = default;
+
+void Renderer::Add(Renderable& renderable) {
+  renderable.slot = renderables.size();
+  renderables.push_back(&renderable);
+}
+
+void Renderer::Remove(Renderable& renderable) {
+  renderables.back()->slot = renderable.slot;
+  renderables[renderable.slot] = renderables.back();
+  renderables.pop_back();
+}
+
+void Renderer::Run(Phase phase) {
+  if (phase != Phase::DrawScene) return;
+  UpdateVisibility();
+  if (drawing) Draw();
+}
+
+void Renderer::UpdateVisibility() {
+  std::erase_if(watched, [](const Ref<Renderable>& each) { return !each; });
+  if (watched.empty()) return;
+  for (const Ref<Renderable>& each : watched) each->seen = false;
+  for (const Camera* camera : cameras) {
+    const Sight sight(*camera);
+    for (const Ref<Renderable>& each : watched) {
+      each->seen = each->seen || (each->IsActive() && sight.DistanceTo(*each));
+    }
+  }
+  // By index: a listener may start watching something else.
+  for (std::size_t i = 0; i < watched.size(); ++i) {
+    if (Renderable* each = watched[i].Get()) each->SetVisible(each->seen);
+  }
+}
+
+// An insertion sort, which keeps cameras of one depth in their order without allocating.
+void Renderer::SortCameras() {
+  for (auto next = cameras.begin(); next != cameras.end(); ++next) {
+    const auto place = std::ranges::upper_bound(cameras.begin(), next, (*next)->depth, {}, &Camera::depth);
+    std::rotate(place, next, next + 1);
+  }
+}
+
+const Light* Renderer::LightFor(const Camera& camera) const {
+  if (camera.light) return camera.light.Get();
+  for (const Light* light : lights | std::views::reverse) {
+    const auto ownsIt = [&](const Camera* other) { return other->light.Get() == light; };
+    if ((camera.layers & MaskOf(light->GetObject().layer)) && std::ranges::none_of(cameras, ownsIt)) return light;
+  }
+  return nullptr;
+}
+
+void Renderer::Draw() {
+  if (!painter) painter = std::make_unique<ScenePainter>();
+  gpu::ResetCounts();
+  SortCameras();
+  for (const Camera* camera : cameras) {
+    if (camera->target) DrawCamera(*camera);
+  }
+  const auto covering = std::find_if(cameras.rbegin(), cameras.rend(), FillsScreen);
+  gpu::BindScreen();
+  gpu::ClearColor(kBlack);
+  auto camera = covering == cameras.rend() ? cameras.begin() : std::prev(covering.base());
+  for (; camera != cameras.end(); ++camera) {
+    if (!(*camera)->target) DrawCamera(**camera);
+  }
+}
+
+void Renderer::DrawCamera(const Camera& camera) {
+  const Atmosphere& air = camera.atmosphere ? *camera.atmosphere : atmosphere;
+  DrawList& list = painter->List();
+  list.Begin(camera.GetObject().Position(), camera.GetObject().Rotation(), air.fog);
+  const Sight sight(camera);
+  for (const Renderable* renderable : renderables) {
+    if (const auto distance = sight.DistanceTo(*renderable)) renderable->Submit(list, *distance);
+  }
+  list.Sort();
+  painter->Paint(camera, air, LightFor(camera));
+}
+
+}  // namespace Ostrel
