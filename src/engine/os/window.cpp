@@ -6,6 +6,8 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include "engine/render/gpu/context.h"
+
 namespace Ostrel {
 namespace {
 
@@ -151,6 +153,7 @@ struct Window::Native {
   VideoSystem video;
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
   std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, SDL_GL_DeleteContext};
+  std::optional<gpu::Context> graphics;
 };
 
 Window::Window(const Settings& settings) : native(std::make_unique<Native>(settings.offscreen)) {
@@ -163,6 +166,9 @@ Window::Window(const Settings& settings) : native(std::make_unique<Native>(setti
   if (!native->window) Fail("Cannot open an OpenGL ES 3.0 window");
   native->context.reset(SDL_GL_CreateContext(native->window.get()));
   if (!native->context) Fail("Cannot start OpenGL ES 3.0");
+  native->graphics.emplace();
+  const PictureArea picture = Picture();
+  gpu::SetScreenArea({picture.corner.x, picture.corner.y, picture.size.x, picture.size.y});
   if (!settings.offscreen) {
     SDL_SetWindowMinimumSize(native->window.get(), kSmallestWindow.x, kSmallestWindow.y);
   }

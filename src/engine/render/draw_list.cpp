@@ -18,7 +18,8 @@ void DrawList::Begin(const Vec3& eyePosition, const Quat& eyeRotation, const Fog
   spriteIndices.clear();
 }
 
-void DrawList::AddMesh(const Mesh& mesh, const Material& material, const Mat4& matrix, float distance) {
+void DrawList::AddMesh(const Mesh& mesh, const Material& material, const Mat4& matrix,
+                       float distance) {
   const bool opaque = material.blending == Blending::Opaque;
   if (!opaque && material.color.a <= 0) return;
   auto& draws = opaque ? solid : blended;
@@ -31,18 +32,21 @@ void DrawList::BeginSprites(float distance, float glow) {
   runGlow = glow;
 }
 
-void DrawList::AddSprite(ParticleShape shape, const Vec3& center, float size, float angle, const Color& color) {
+void DrawList::AddSprite(ParticleShape shape, const Vec3& center, float size, float angle,
+                         const Color& color) {
   const float c = std::cos(Radians(angle)) * size / 2, s = std::sin(Radians(angle)) * size / 2;
   AddQuad(ParticleAtlasArea(shape), center, right * c + up * s, up * c - right * s, color);
 }
 
-void DrawList::AddStreak(ParticleShape shape, const Vec3& head, const Vec3& travel, float width, const Color& color) {
+void DrawList::AddStreak(ParticleShape shape, const Vec3& head, const Vec3& travel, float width,
+                         const Color& color) {
   const Vec3 sight = Normalized(head - eye);
   const Vec3 across = Normalized(glm::cross(travel, sight));
   if (across == kZero) return AddSprite(shape, head, width, 0, color);
   // The round ends face the camera, so that a streak seen end on is still a dot.
   const Vec3 ends = glm::cross(sight, across) * width;
-  AddQuad(ParticleAtlasArea(shape), head - travel / 2.0f, (travel + ends) / 2.0f, across * width / 2.0f, color);
+  AddQuad(ParticleAtlasArea(shape), head - travel / 2.0f, (travel + ends) / 2.0f,
+          across * width / 2.0f, color);
 }
 
 void DrawList::AddRibbon(const Vec3& from, const Vec3& to, float width, const Color& color) {
@@ -52,8 +56,10 @@ void DrawList::AddRibbon(const Vec3& from, const Vec3& to, float width, const Co
   AddQuad(slice, (from + to) / 2.0f, (to - from) / 2.0f, across, color);
 }
 
-void DrawList::AddQuad(const Vec4& area, const Vec3& center, const Vec3& along, const Vec3& across, const Color& color) {
-  const float alpha = Clamp01(color.a) * (1 - InverseLerp(fog.start, fog.end, glm::distance(center, eye)));
+void DrawList::AddQuad(const Vec4& area, const Vec3& center, const Vec3& along, const Vec3& across,
+                       const Color& color) {
+  const float alpha =
+      Clamp01(color.a) * (1 - InverseLerp(fog.start, fog.end, glm::distance(center, eye)));
   const Pixel pixel = ToPixel(color.Shade(alpha).WithAlpha(alpha * (1 - runGlow)));
   if (pixel == Pixel{} || runs.empty()) return;
   spriteVertices.push_back({center - along + across, {area.x, area.y}, pixel});
@@ -70,9 +76,11 @@ void DrawList::Sort() {
   // Among decals light goes over shade, wherever their middles lie.
   std::ranges::sort(blended, {}, [](const MeshDraw& draw) {
     const Material& material = *draw.material;
-    return std::tuple(!material.decal, material.decal && material.blending == Blending::Additive, -draw.distance, draw.order);
+    return std::tuple(!material.decal, material.decal && material.blending == Blending::Additive,
+                      -draw.distance, draw.order);
   });
-  std::ranges::sort(runs, {}, [](const SpriteRun& run) { return std::pair(-run.distance, run.firstVertex); });
+  std::ranges::sort(runs, {},
+                    [](const SpriteRun& run) { return std::pair(-run.distance, run.firstVertex); });
   for (const SpriteRun& run : runs) {
     for (std::uint32_t i = run.firstVertex; i < run.endVertex; i += 4) {
       spriteIndices.insert(spriteIndices.end(), {i, i + 1, i + 2, i, i + 2, i + 3});

@@ -32,9 +32,11 @@ class DrawList {
 
   // Starts a run of sprites that stay in the order given.
   void BeginSprites(float distance, float glow);
-  void AddSprite(ParticleShape shape, const Vec3& center, float size, float angle, const Color& color);
+  void AddSprite(ParticleShape shape, const Vec3& center, float size, float angle,
+                 const Color& color);
   // Trails behind `head`, against `travel`.
-  void AddStreak(ParticleShape shape, const Vec3& head, const Vec3& travel, float width, const Color& color);
+  void AddStreak(ParticleShape shape, const Vec3& head, const Vec3& travel, float width,
+                 const Color& color);
   void AddRibbon(const Vec3& from, const Vec3& to, float width, const Color& color);
 
   // Puts the solid meshes near to far, and decals, then all else that blends, far to near.
@@ -53,7 +55,8 @@ class DrawList {
   };
 
   // `area` is a corner of the atlas and the one opposite; u runs along `along`.
-  void AddQuad(const Vec4& area, const Vec3& center, const Vec3& along, const Vec3& across, const Color& color);
+  void AddQuad(const Vec4& area, const Vec3& center, const Vec3& along, const Vec3& across,
+               const Color& color);
 
   Vec3 eye, right, up;
   Fog fog;

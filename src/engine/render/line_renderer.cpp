@@ -15,7 +15,8 @@ Bounds LineRenderer::WorldBounds() const {
 
 void LineRenderer::Submit(DrawList& list, float distance) const {
   list.BeginSprites(distance, glow);
-  for (std::size_t i = 1; i < points.size(); ++i) list.AddRibbon(points[i - 1], points[i], width, color);
+  for (std::size_t i = 1; i < points.size(); ++i)
+    list.AddRibbon(points[i - 1], points[i], width, color);
 }
 
 }  // namespace Ostrel

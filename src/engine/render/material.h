@@ -67,8 +67,11 @@ struct Material {
 
   // Adds light to what is behind it, from either side.
   static Material Glow(const Color& color = kWhite, TexturePtr texture = {}) {
-    return {.shading = Shading::Unlit, .blending = Blending::Additive, .color = color,
-            .texture = std::move(texture), .twoSided = true};
+    return {.shading = Shading::Unlit,
+            .blending = Blending::Additive,
+            .color = color,
+            .texture = std::move(texture),
+            .twoSided = true};
   }
 
   static Material Bubble(const Color& color) { return {Shading::Bubble, Blending::Alpha, color}; }

@@ -25,11 +25,13 @@ struct LoftOptions {
   // Fills the first and the last ring of a closed skin.
   bool caps = true;
   bool insideOut = false;
-  // The surface of the face between rings `ring` and `ring + 1`, and points `point` and `point + 1`.
+  // The surface of the face between rings `ring` and `ring + 1`, and points `point` and `point +
+  // 1`.
   std::function<Surface(int ring, int point)> surfaceAt;
 };
 
-// Builds one mesh out of many shapes. Each shape takes the current surface, smoothing and transform.
+// Builds one mesh out of many shapes. Each shape takes the current surface, smoothing and
+// transform.
 //
 //   MeshBuilder tree;
 //   tree.Use(kBark).Cylinder({0, 0, 0}, {0, 2, 0}, 0.3f, 5);
@@ -54,8 +56,8 @@ class MeshBuilder {
   MeshBuilder& Mirrored(const Steps& steps);
   MeshBuilder& Around(const Vec3& axis, int count, const Steps& steps);
 
-  // Corners go clockwise as seen from the front. A quad's uv run from `uvA` at a to `uvC` at c, with
-  // u growing from a to b: give the top left corner first and a picture stands upright.
+  // Corners go clockwise as seen from the front. A quad's uv run from `uvA` at a to `uvC` at c,
+  // with u growing from a to b: give the top left corner first and a picture stands upright.
   MeshBuilder& Triangle(const Vec3& a, const Vec3& b, const Vec3& c);
   MeshBuilder& Quad(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d,
                     const Vec2& uvA = {0, 0}, const Vec2& uvC = {1, 1});
@@ -78,8 +80,8 @@ class MeshBuilder {
   // A round pipe through `path`, tapering evenly between the two radii.
   MeshBuilder& Tube(const std::vector<Vec3>& path, float fromRadius, float toRadius, int sides = 6);
   // Spins a profile of (radius, height) points round the Y axis. Where the profile rises it faces
-  // outward; start or end it at radius 0 to close the shape. `surfaceAt` takes the profile's segment
-  // and the side.
+  // outward; start or end it at radius 0 to close the shape. `surfaceAt` takes the profile's
+  // segment and the side.
   MeshBuilder& Lathe(const std::vector<Vec2>& profile, int sides = 12,
                      const std::function<Surface(int, int)>& surfaceAt = {});
   // Thickens an outline in the XY plane from -depth/2 to +depth/2 along Z.
@@ -109,7 +111,8 @@ class MeshBuilder {
     NormalTransform normals{matrix};
   };
 
-  MeshBuilder& AddSkin(const std::vector<std::vector<Vec3>>& rings, const LoftOptions& options, bool turnOutward);
+  MeshBuilder& AddSkin(const std::vector<std::vector<Vec3>>& rings, const LoftOptions& options,
+                       bool turnOutward);
   void AddCap(const std::vector<Vec3>& ring, const Vec3& outward);
 
   std::vector<Vertex> vertices;

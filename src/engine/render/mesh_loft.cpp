@@ -147,7 +147,8 @@ MeshBuilder& MeshBuilder::Loft(const std::vector<Ring>& rings, const LoftOptions
   return AddSkin(rings, options, options.closed);
 }
 
-MeshBuilder& MeshBuilder::AddSkin(const std::vector<Ring>& rings, const LoftOptions& options, bool turnOutward) {
+MeshBuilder& MeshBuilder::AddSkin(const std::vector<Ring>& rings, const LoftOptions& options,
+                                  bool turnOutward) {
   const auto differs = [&](const Ring& ring) { return ring.size() != rings.front().size(); };
   if (rings.size() < 2 || rings.front().size() < 2 || std::ranges::any_of(rings, differs)) {
     throw std::invalid_argument("A loft needs two or more rings of equally many points");

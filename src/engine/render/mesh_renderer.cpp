@@ -69,7 +69,8 @@ void MeshRenderer::Submit(DrawList& list, float distance) const {
 }
 
 MeshRenderer& AddBlobShadow(Object& parent, const Vec2& size, float opacity) {
-  return AddPatch(parent.AddChild("Shadow"), size, Material::Transparent(kBlack.WithAlpha(opacity)));
+  return AddPatch(parent.AddChild("Shadow"), size,
+                  Material::Transparent(kBlack.WithAlpha(opacity)));
 }
 
 MeshRenderer& AddGroundGlow(Object& parent, const Vec2& size, const Color& color) {

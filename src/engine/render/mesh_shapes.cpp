@@ -27,7 +27,8 @@ std::vector<Vec2> BallProfile(float radius, int sides, float stretch) {
     const float angle = kPi / 2 * step / quarter;
     const Vec2 point = Vec2(std::abs(step) == quarter ? 0 : std::cos(angle), std::sin(angle));
     if (step <= 0) profile.push_back(point * radius);
-    if (step > 0 || (step == 0 && stretch > 0)) profile.push_back(point * radius + Vec2(0, stretch));
+    if (step > 0 || (step == 0 && stretch > 0))
+      profile.push_back(point * radius + Vec2(0, stretch));
   }
   return profile;
 }

@@ -69,7 +69,8 @@ void OrbitRig::Track(const OrbitDamping& damping, float seconds) {
   // The lag is taken in the rig's own axes, where it is small and has no pole to trip over.
   const Vec3 lag = EulerAngles(glm::inverse(frame) * follow->Rotation());
   const Vec3 turn{DeltaAngle(0, lag.x), DeltaAngle(0, lag.y), DeltaAngle(0, lag.z)};
-  frame = glm::normalize(frame * Euler(turn * CatchUp({damping.pitch, damping.yaw, damping.roll}, seconds)));
+  frame = glm::normalize(
+      frame * Euler(turn * CatchUp({damping.pitch, damping.yaw, damping.roll}, seconds)));
   const Vec3 way = glm::inverse(frame) * (follow->Position() - anchor);
   anchor += frame * (way * CatchUp(damping.position, seconds));
 }
@@ -79,7 +80,8 @@ void OrbitRig::Update(float seconds) {
   const Orbit orbit = CurrentOrbit();
   if (follow) {
     Track(orbit.damping, seconds);
-    position = anchor + frame * (AngleAxis(heading, kUp) * Vec3(0, orbit.height, -orbit.radius) * scale);
+    position =
+        anchor + frame * (AngleAxis(heading, kUp) * Vec3(0, orbit.height, -orbit.radius) * scale);
   }
   followed = follow;
   if (lookAt) {

@@ -26,10 +26,10 @@ bool IsEar(const std::vector<Vec2>& outline, const std::vector<int>& left, std::
   const Vec2 a = outline[i], b = outline[j], c = outline[k];
   if (Turn(a, b, c) < 0) return false;
   return Turn(a, b, c) == 0 || std::ranges::none_of(left, [&](int index) {
-    const Vec2 p = outline[index];
-    if (p == a || p == b || p == c) return false;
-    return Turn(a, b, p) >= 0 && Turn(b, c, p) >= 0 && Turn(c, a, p) >= 0;
-  });
+           const Vec2 p = outline[index];
+           if (p == a || p == b || p == c) return false;
+           return Turn(a, b, p) >= 0 && Turn(b, c, p) >= 0 && Turn(c, a, p) >= 0;
+         });
 }
 
 }  // namespace

@@ -41,7 +41,8 @@ float Coverage(ParticleShape shape, const Vec2& at, float pixel) {
     case ParticleShape::Ring:
       return Edge(std::abs(radius - 0.84f) - 0.06f, 0.14f);
     case ParticleShape::Streak:
-      return SmoothStep((1 - folded.y) * 1.3f) * SmoothStep((at.x + 1) / 1.6f) * SmoothStep((1 - at.x) * 4);
+      return SmoothStep((1 - folded.y) * 1.3f) * SmoothStep((at.x + 1) / 1.6f) *
+             SmoothStep((1 - at.x) * 4);
     case ParticleShape::Splat:
       return Edge(SplatDistance(at), 2 * pixel);
   }

@@ -9,7 +9,8 @@ namespace Ostrel {
 namespace {
 
 constexpr float kMostParticles = 2048;
-// An emitter that jumps farther than this in a frame has been put somewhere else, and leaves no trail.
+// An emitter that jumps farther than this in a frame has been put somewhere else, and leaves no
+// trail.
 constexpr float kLongestTrail = 10;
 
 // Gives every emitter of a world a stream of its own.
@@ -76,7 +77,8 @@ void ParticleSystem::Emit(int count) {
 }
 
 int ParticleSystem::ParticleCount() const {
-  return static_cast<int>(std::ranges::count_if(particles, [this](const Particle& each) { return IsAlive(each); }));
+  return static_cast<int>(
+      std::ranges::count_if(particles, [this](const Particle& each) { return IsAlive(each); }));
 }
 
 void ParticleSystem::OnActivated() {
@@ -111,19 +113,22 @@ void ParticleSystem::Spawn(float age, const Vec3& origin) {
   const auto any = [this](const Between& range) { return random.Range(range.min, range.max); };
   const float around = random.Range(0.0f, 2 * kPi);
   const Vec3 aside{std::cos(around), std::sin(around), 0};
-  const float ahead = random.Range(std::cos(Radians(style.spread.max)), std::cos(Radians(style.spread.min)));
+  const float ahead =
+      random.Range(std::cos(Radians(style.spread.max)), std::cos(Radians(style.spread.min)));
   const Vec3 inBox = Vec3{random.Value(), random.Value(), random.Value()} - 0.5f;
 
   Particle& particle = particles[oldest];
   oldest = (oldest + 1) % particles.size();
-  particle = {.born = clock - age,
-              .lifetime = any(style.lifetime),
-              .position = aside * any(style.radius) + inBox * style.box,
-              .velocity = (aside * std::sqrt(std::max(1 - ahead * ahead, 0.0f)) + kForward * ahead) * any(style.speed),
-              .acceleration = style.acceleration,
-              .size = any(style.size),
-              .angle = random.Range(0.0f, 360.0f),
-              .spin = any(style.spin)};
+  particle = {
+      .born = clock - age,
+      .lifetime = any(style.lifetime),
+      .position = aside * any(style.radius) + inBox * style.box,
+      .velocity = (aside * std::sqrt(std::max(1 - ahead * ahead, 0.0f)) + kForward * ahead) *
+                  any(style.speed),
+      .acceleration = style.acceleration,
+      .size = any(style.size),
+      .angle = random.Range(0.0f, 360.0f),
+      .spin = any(style.spin)};
   if (!style.palette.empty()) {
     particle.color = style.palette[random.Range(0, static_cast<int>(style.palette.size()))];
   }
@@ -144,8 +149,7 @@ ParticleSystem::Sprite ParticleSystem::SpriteOf(const Particle& particle) const 
       particle.position + particle.velocity * coasted + particle.acceleration * (age * age / 2),
       particle.velocity * slowed + particle.acceleration * age,
       particle.size * Mix(1.0f, style.growth, life * (2 - life)),
-      particle.angle + particle.spin * age,
-      ColorAt(style.colors, life) * particle.color * tint};
+      particle.angle + particle.spin * age, ColorAt(style.colors, life) * particle.color * tint};
   if (style.followEmitter) {
     const Mat4& matrix = GetObject().Matrix();
     sprite.position = matrix * Vec4(sprite.position, 1);
@@ -169,7 +173,8 @@ void ParticleSystem::Submit(DrawList& list, float distance) const {
   list.BeginSprites(distance, style.glow);
   ForEachSprite([&](const Sprite& sprite) {
     if (style.stretch > 0) {
-      list.AddStreak(style.shape, sprite.position, sprite.velocity * style.stretch, sprite.size, sprite.color);
+      list.AddStreak(style.shape, sprite.position, sprite.velocity * style.stretch, sprite.size,
+                     sprite.color);
     } else {
       list.AddSprite(style.shape, sprite.position, sprite.size, sprite.angle, sprite.color);
     }

@@ -75,7 +75,8 @@ void Renderer::UpdateVisibility() {
 // An insertion sort, which keeps cameras of one depth in their order without allocating.
 void Renderer::SortCameras() {
   for (auto next = cameras.begin(); next != cameras.end(); ++next) {
-    const auto place = std::ranges::upper_bound(cameras.begin(), next, (*next)->depth, {}, &Camera::depth);
+    const auto place =
+        std::ranges::upper_bound(cameras.begin(), next, (*next)->depth, {}, &Camera::depth);
     std::rotate(place, next, next + 1);
   }
 }
@@ -84,7 +85,8 @@ const Light* Renderer::LightFor(const Camera& camera) const {
   if (camera.light) return camera.light.Get();
   for (const Light* light : lights | std::views::reverse) {
     const auto ownsIt = [&](const Camera* other) { return other->light.Get() == light; };
-    if ((camera.layers & MaskOf(light->GetObject().layer)) && std::ranges::none_of(cameras, ownsIt)) return light;
+    if ((camera.layers & MaskOf(light->GetObject().layer)) && std::ranges::none_of(cameras, ownsIt))
+      return light;
   }
   return nullptr;
 }

@@ -51,7 +51,8 @@ void ScenePainter::Paint(const Camera& camera, const Atmosphere& atmosphere, con
   DrawScene(camera, atmosphere);
 }
 
-void ScenePainter::SetView(const Camera& camera, const Atmosphere& atmosphere, const Light* light, bool upsideDown) {
+void ScenePainter::SetView(const Camera& camera, const Atmosphere& atmosphere, const Light* light,
+                           bool upsideDown) {
   const Mat4 flip = Compose(kZero, kNoRotation, {1, upsideDown ? -1 : 1, 1});
   const Ambient& ambient = atmosphere.ambient;
   const SkyStyle* sky = atmosphere.sky ? &atmosphere.sky->Style() : nullptr;
@@ -82,7 +83,8 @@ void ScenePainter::DrawScene(const Camera& camera, const Atmosphere& atmosphere)
 gpu::Program& ScenePainter::UseProgram(const Material& material) {
   const int key = ShaderKey(material);
   auto found = meshShaders.find(key);
-  if (found == meshShaders.end()) found = meshShaders.emplace(key, MeshShader{MeshProgram(material)}).first;
+  if (found == meshShaders.end())
+    found = meshShaders.emplace(key, MeshShader{MeshProgram(material)}).first;
   gpu::Program& program = found->second.program;
   program.Use();
   if (std::exchange(found->second.viewNumber, viewNumber) == viewNumber) return program;

@@ -35,7 +35,8 @@ class ScenePainter {
     long viewNumber = 0;
   };
 
-  void SetView(const Camera& camera, const Atmosphere& atmosphere, const Light* light, bool upsideDown);
+  void SetView(const Camera& camera, const Atmosphere& atmosphere, const Light* light,
+               bool upsideDown);
   void DrawScene(const Camera& camera, const Atmosphere& atmosphere);
   gpu::Program& UseProgram(const Material& material);
   void DrawMesh(const DrawList::MeshDraw& draw);

@@ -4,8 +4,8 @@
 
 #include <fmt/core.h>
 
-// Without a GPU every instruction of a fragment shader shows in the frame rate. So light and fog are
-// worked out at the vertices, and each kind of material gets a program with nothing to spare.
+// Without a GPU every instruction of a fragment shader shows in the frame rate. So light and fog
+// are worked out at the vertices, and each kind of material gets a program with nothing to spare.
 namespace Ostrel {
 namespace {
 
@@ -200,10 +200,14 @@ out vec4 color;
 void main() { color = vColor * texture(uTexture, vUv).a; }
 )";
 
-constexpr std::array kShadingDefines{"#define UNLIT\n", "", "#define BUBBLE\n", "#define REFLECTIVE\n",
-                                     "#define REFLECTIVE\n#define PAINT\n"};
-constexpr std::array kLookDefines{"", "#define METAL\n", "#define FADE\n", "#define PATTERNED\n#define VEINS\n",
-                                  "#define PEARL\n", "#define PATTERNED\n#define STRIPES\n"};
+constexpr std::array kShadingDefines{"#define UNLIT\n", "", "#define BUBBLE\n",
+                                     "#define REFLECTIVE\n", "#define REFLECTIVE\n#define PAINT\n"};
+constexpr std::array kLookDefines{"",
+                                  "#define METAL\n",
+                                  "#define FADE\n",
+                                  "#define PATTERNED\n#define VEINS\n",
+                                  "#define PEARL\n",
+                                  "#define PATTERNED\n#define STRIPES\n"};
 
 int LookOf(const Material& material) {
   return material.shading == Shading::Paint ? static_cast<int>(material.look) : 0;

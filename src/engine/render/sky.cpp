@@ -23,7 +23,8 @@ Color GradientAt(const SkyStyle& style, float elevation) {
   }
   const float low = InverseLerp(0, kMiddleElevation, elevation);
   const float high = InverseLerp(kMiddleElevation, kZenithElevation, elevation);
-  return Mix(Mix(style.horizon, style.middle, low * (1.35f - 0.35f * low)), style.zenith, high * (1.5f - 0.5f * high));
+  return Mix(Mix(style.horizon, style.middle, low * (1.35f - 0.35f * low)), style.zenith,
+             high * (1.5f - 0.5f * high));
 }
 
 struct Point {
@@ -74,32 +75,38 @@ void AddStars(MeshBuilder& mesh, int count, Random& random) {
     const float brightness = random.Value() * InverseLerp(0, 30, elevation);
     const auto corners = Circle(at, 0.16f + 0.2f * brightness * brightness, kWhite, 4);
     mesh.Use(kWhite.WithAlpha(0.25f + 0.75f * brightness));
-    mesh.Quad(corners[0].direction, corners[1].direction, corners[2].direction, corners[3].direction);
+    mesh.Quad(corners[0].direction, corners[1].direction, corners[2].direction,
+              corners[3].direction);
   }
 }
 
 void AddSun(MeshBuilder& mesh, const SkyStyle& style) {
   constexpr int kSides = 28;
   // Radius in sun radii, and opacity.
-  constexpr std::array<Vec2, 6> kRings{{{0, 1}, {1, 1}, {1.08f, 0.42f}, {1.4f, 0.22f}, {2, 0.07f}, {2.7f, 0}}};
+  constexpr std::array<Vec2, 6> kRings{
+      {{0, 1}, {1, 1}, {1.08f, 0.42f}, {1.4f, 0.22f}, {2, 0.07f}, {2.7f, 0}}};
   const auto ring = [&](const Vec2& at) {
     const Color color = style.sunColor.WithAlpha(style.sunColor.a * at.y);
     return Circle(style.sunDirection, style.sunRadius * at.x, color, kSides);
   };
-  for (std::size_t i = 1; i < kRings.size(); ++i) AddBand(mesh, ring(kRings[i - 1]), ring(kRings[i]));
+  for (std::size_t i = 1; i < kRings.size(); ++i)
+    AddBand(mesh, ring(kRings[i - 1]), ring(kRings[i]));
 }
 
 // A flat-bottomed heap of round puffs, biggest in the middle.
-void AddCloud(MeshBuilder& mesh, const SkyStyle& style, const Vec2& base, float width, Random& random) {
+void AddCloud(MeshBuilder& mesh, const SkyStyle& style, const Vec2& base, float width,
+              Random& random) {
   constexpr int kStepsPerPuff = 5;
   const int puffs = random.Range(3, 6);
-  const Color under = Mix(style.cloudColor, GradientAt(style, base.y), 0.3f).WithAlpha(style.cloudColor.a * 0.8f);
+  const Color under =
+      Mix(style.cloudColor, GradientAt(style, base.y), 0.3f).WithAlpha(style.cloudColor.a * 0.8f);
   const Quat facing = LookRotation(Toward(base));
   std::vector<Point> lower, upper;
   const auto add = [&](float x, float y) {
     const float scale = Radians(width);
     lower.push_back({facing * Vec3((x - 0.5f) * scale, 0, 1), under});
-    upper.push_back({facing * Vec3((x - 0.5f) * scale, y * scale, 1), Lerp(under, style.cloudColor, y / 0.16f)});
+    upper.push_back({facing * Vec3((x - 0.5f) * scale, y * scale, 1),
+                     Lerp(under, style.cloudColor, y / 0.16f)});
   };
   const float lean = random.Range(0.7f, 1.4f);
   const auto joint = [&](int i) {
@@ -112,7 +119,8 @@ void AddCloud(MeshBuilder& mesh, const SkyStyle& style, const Vec2& base, float 
     for (int step = 0; step < kStepsPerPuff; ++step) {
       const float angle = kPi * (0.1f + 0.8f * step / kStepsPerPuff);
       const float along = 0.5f - 0.5f * std::cos(angle) / std::cos(0.1f * kPi);
-      const Vec2 at = Mix(from, to, along) + bulge * (std::sin(angle) - std::sin(0.1f * kPi)) * 1.45f;
+      const Vec2 at =
+          Mix(from, to, along) + bulge * (std::sin(angle) - std::sin(0.1f * kPi)) * 1.45f;
       add(std::clamp(at.x, from.x, to.x), at.y);
     }
   }
@@ -126,20 +134,24 @@ std::vector<Vec2> NextLandmark(Skyline::Shape shape, Random& random) {
   const float top = any(0.5f, 1), low = any(0.15f, 0.4f);
   switch (shape) {
     case Skyline::Shape::Peaks:
-      return {{any(3, 7), Mix(low, top, any(0.5f, 0.8f))}, {any(3, 6), top},
-              {any(2, 6), Mix(low, top, any(0.3f, 0.6f))}, {any(4, 8), low}};
+      return {{any(3, 7), Mix(low, top, any(0.5f, 0.8f))},
+              {any(3, 6), top},
+              {any(2, 6), Mix(low, top, any(0.3f, 0.6f))},
+              {any(4, 8), low}};
     case Skyline::Shape::Mesas:
-      return {{any(2, 8), 0.15f}, {2.5f, top * 0.45f}, {0.7f, top}, {any(3, 12), top * 0.97f},
-              {0.8f, top * 0.5f}, {3, 0.15f}};
+      return {{any(2, 8), 0.15f},        {2.5f, top * 0.45f}, {0.7f, top},
+              {any(3, 12), top * 0.97f}, {0.8f, top * 0.5f},  {3, 0.15f}};
     case Skyline::Shape::Towers:
-      return {{0.01f, top * 0.85f}, {any(0.4f, 0.9f), top * 0.85f}, {0.01f, top}, {any(1.5f, 3), top},
-              {0.01f, low * 1.5f}, {any(1.5f, 4), low * 1.5f}};
+      return {{0.01f, top * 0.85f}, {any(0.4f, 0.9f), top * 0.85f},
+              {0.01f, top},         {any(1.5f, 3), top},
+              {0.01f, low * 1.5f},  {any(1.5f, 4), low * 1.5f}};
     case Skyline::Shape::Hills:
       break;
   }
   const float step = any(3, 6);
   std::vector<Vec2> hill;
-  for (int i = 1; i <= 8; ++i) hill.emplace_back(step, Mix(0.3f, top, 0.5f - 0.5f * std::cos(kPi * i / 4)));
+  for (int i = 1; i <= 8; ++i)
+    hill.emplace_back(step, Mix(0.3f, top, 0.5f - 0.5f * std::cos(kPi * i / 4)));
   return hill;
 }
 
@@ -159,7 +171,8 @@ void AddSkyline(MeshBuilder& mesh, const SkyStyle& style, const Skyline& skyline
     const float bearing = corner.x * 360 / edge.back().x;
     foot.push_back({Toward({bearing, -0.2f}), style.horizon});
     waist.push_back({Toward({bearing, haze}), hazy});
-    top.push_back({Toward({bearing, skyline.height * corner.y}), Lerp(hazy, skyline.color, (corner.y - 0.14f) / 0.7f)});
+    top.push_back({Toward({bearing, skyline.height * corner.y}),
+                   Lerp(hazy, skyline.color, (corner.y - 0.14f) / 0.7f)});
   }
   AddBand(mesh, foot, waist);
   AddBand(mesh, waist, top);

@@ -7,8 +7,8 @@
 namespace Ostrel {
 namespace {
 
-// Positive for a closed shape that faces outward. A hole or a reversed face shows as a wrong figure,
-// since it is measured from a point far outside.
+// Positive for a closed shape that faces outward. A hole or a reversed face shows as a wrong
+// figure, since it is measured from a point far outside.
 float Volume(const Mesh& mesh) {
   const auto corner = [&](std::size_t i) {
     return mesh.Vertices()[mesh.Indices()[i]].position - Vec3(7, 11, 13);
@@ -38,15 +38,43 @@ TEST(MeshBuilder, SolidsAreClosedAndFaceOutwardAlsoWhenMirrored) {
     std::function<void(MeshBuilder&)> add;
     float volume;
   } cases[] = {
-      {"box", [](auto& b) { b.Box({1, 2, 3}, {1, 2, 3}); }, 6},
-      {"bevelled box", [](auto& b) { b.BevelledBox(kOne, {2, 2, 2}, 0.05f); }, 8},
-      {"beam", [](auto& b) { b.Beam(kZero, {0, 4, 0}, 1, 2); }, 8},
-      {"cylinder", [](auto& b) { b.Cylinder(kZero, {0, -2, 0}, 1, 48); }, 2 * kPi},
-      {"cone", [](auto& b) { b.Cone(kZero, {3, 0, 0}, 1, 0, 48); }, kPi},
+      {"box",
+       [](auto& b) {
+         b.Box({1, 2, 3}, {1, 2, 3});
+       },
+       6},
+      {"bevelled box",
+       [](auto& b) {
+         b.BevelledBox(kOne, {2, 2, 2}, 0.05f);
+       },
+       8},
+      {"beam",
+       [](auto& b) {
+         b.Beam(kZero, {0, 4, 0}, 1, 2);
+       },
+       8},
+      {"cylinder",
+       [](auto& b) {
+         b.Cylinder(kZero, {0, -2, 0}, 1, 48);
+       },
+       2 * kPi},
+      {"cone",
+       [](auto& b) {
+         b.Cone(kZero, {3, 0, 0}, 1, 0, 48);
+       },
+       kPi},
       {"sphere", [](auto& b) { b.Smooth().Sphere(kOne, 1, 48); }, 4 * kPi / 3},
-      {"capsule", [](auto& b) { b.Capsule(kZero, {0, -2, 0}, 1, 48); }, 10 * kPi / 3},
+      {"capsule",
+       [](auto& b) {
+         b.Capsule(kZero, {0, -2, 0}, 1, 48);
+       },
+       10 * kPi / 3},
       {"torus", [](auto& b) { b.Smooth().Torus(kZero, kForward, 2, 1, 48, 48); }, 4 * kPi * kPi},
-      {"tube", [](auto& b) { b.Tube({kZero, kUp, 2.0f * kUp}, 1, 1, 48); }, 2 * kPi},
+      {"tube",
+       [](auto& b) {
+         b.Tube({kZero, kUp, 2.0f * kUp}, 1, 1, 48);
+       },
+       2 * kPi},
       {"concave extrusion", [&](auto& b) { b.Extrude(ell, 2); }, 6},
       {"clockwise extrusion", [&](auto& b) { b.Extrude(ellBackwards, 2, 0.02f); }, 6},
   };
@@ -65,7 +93,8 @@ TEST(MeshBuilder, SmoothingSharesVerticesButKeepsCreases) {
   EXPECT_EQ(smooth->Vertices().size(), 13u * 4);
   for (const Vertex& vertex : smooth->Vertices()) {
     const Vec3 outward{vertex.position.x, 0, vertex.position.z};
-    EXPECT_LT(std::min(glm::distance(vertex.normal, outward), glm::distance(vertex.normal, kUp)), 1e-4f);
+    EXPECT_LT(std::min(glm::distance(vertex.normal, outward), glm::distance(vertex.normal, kUp)),
+              1e-4f);
   }
 }
 
@@ -73,7 +102,8 @@ TEST(MeshBuilder, AppendsUnderNestedPlacements) {
   const MeshPtr cube = MeshBuilder().Box(kZero, kOne).Build();
   MeshBuilder builder;
   builder.Push({.at = {10, 0, 0}, .turn = {0, 90, 0}});
-  const MeshPtr moved = builder.Append(*cube, {.at = {0, 0, 5}, .scale = {1, 1, 4}}, kBlack).Build();
+  const MeshPtr moved =
+      builder.Append(*cube, {.at = {0, 0, 5}, .scale = {1, 1, 4}}, kBlack).Build();
   EXPECT_LT(glm::distance(moved->LocalBounds().Center(), {15, 0, 0}), 1e-4f);
   EXPECT_LT(glm::distance(moved->LocalBounds().Size(), {4, 1, 1}), 1e-4f);
   EXPECT_EQ(moved->Vertices()[0].color, (Pixel{0, 0, 0, 255}));

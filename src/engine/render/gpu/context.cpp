@@ -39,24 +39,48 @@ void ApplyBlend(Blend blend) {
 GLuint Generate(Handle::Kind kind) {
   GLuint id = 0;
   switch (kind) {
-    case Handle::Kind::Buffer: glGenBuffers(1, &id); break;
-    case Handle::Kind::VertexArray: glGenVertexArrays(1, &id); break;
-    case Handle::Kind::Texture: glGenTextures(1, &id); break;
-    case Handle::Kind::Framebuffer: glGenFramebuffers(1, &id); break;
-    case Handle::Kind::Renderbuffer: glGenRenderbuffers(1, &id); break;
-    case Handle::Kind::Program: id = glCreateProgram(); break;
+    case Handle::Kind::Buffer:
+      glGenBuffers(1, &id);
+      break;
+    case Handle::Kind::VertexArray:
+      glGenVertexArrays(1, &id);
+      break;
+    case Handle::Kind::Texture:
+      glGenTextures(1, &id);
+      break;
+    case Handle::Kind::Framebuffer:
+      glGenFramebuffers(1, &id);
+      break;
+    case Handle::Kind::Renderbuffer:
+      glGenRenderbuffers(1, &id);
+      break;
+    case Handle::Kind::Program:
+      id = glCreateProgram();
+      break;
   }
   return id;
 }
 
 void Delete(Handle::Kind kind, GLuint id) {
   switch (kind) {
-    case Handle::Kind::Buffer: glDeleteBuffers(1, &id); break;
-    case Handle::Kind::VertexArray: glDeleteVertexArrays(1, &id); break;
-    case Handle::Kind::Texture: glDeleteTextures(1, &id); break;
-    case Handle::Kind::Framebuffer: glDeleteFramebuffers(1, &id); break;
-    case Handle::Kind::Renderbuffer: glDeleteRenderbuffers(1, &id); break;
-    case Handle::Kind::Program: glDeleteProgram(id); break;
+    case Handle::Kind::Buffer:
+      glDeleteBuffers(1, &id);
+      break;
+    case Handle::Kind::VertexArray:
+      glDeleteVertexArrays(1, &id);
+      break;
+    case Handle::Kind::Texture:
+      glDeleteTextures(1, &id);
+      break;
+    case Handle::Kind::Framebuffer:
+      glDeleteFramebuffers(1, &id);
+      break;
+    case Handle::Kind::Renderbuffer:
+      glDeleteRenderbuffers(1, &id);
+      break;
+    case Handle::Kind::Program:
+      glDeleteProgram(id);
+      break;
   }
 }
 
