@@ -1,0 +1,43 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/json_reader.h"
+
+namespace Ostrel {
+namespace {
+
+TEST(Json, KeepsMemberOrderAndEveryBitOfALargeInteger) {
+  const std::string text = R"({"z":-8584000000000000001,"a":[true,null,{},[],1.5],"m":"é\n"})";
+  EXPECT_EQ(Json::Parse(text).Dump(), text);
+  EXPECT_EQ(Json().Set("rate", 0.1f).Dump(), R"({"rate":0.1})");
+}
+
+TEST(Json, RefusesWhatIsNotJsonOrNestedWithoutEnd) {
+  for (const std::string& text : {std::string(), std::string("{\"a\":"), std::string("1 2"),
+                                  std::string("1e999"), std::string(100'000, '[')}) {
+    EXPECT_FALSE(Json::TryParse(text)) << text.substr(0, 10);
+  }
+}
+
+TEST(JsonReader, NamesTheFileThePlaceAndTheReason) {
+  const auto file = JsonReader::Parse(R"({"road":[{"length":0,"tint":"#12"}]})", "map.json");
+  const JsonReader road = file["road"].Items()[0];
+  const struct {
+    std::function<void()> read;
+    const char* message;
+  } cases[] = {
+      {[&] { road["length"].Number(1, 9); }, "road[0].length: expected a number from 1 to 9"},
+      {[&] { road["turn"].Number(); }, "road[0].turn: missing"},
+      {[&] { road["tint"].HexColor(); }, "road[0].tint: expected a colour"},
+      {[&] { road.AllowOnly({"length"}); }, "road[0].tint: unknown"},
+      {[&] { file["road"].Items(2, 5); }, "road: expected 2 to 5 items"},
+      {[&] { JsonReader::Parse("{\n?", "map.json"); }, "parse error at line 2"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_THAT(c.read, testing::ThrowsMessage<JsonError>(
+                            testing::StartsWith(std::string("map.json: ") + c.message)));
+  }
+  EXPECT_EQ(road["turn"].Or(5).Number(), 5);
+}
+
+}  // namespace
+}  // namespace Ostrel
