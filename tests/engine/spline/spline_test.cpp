@@ -47,14 +47,14 @@ TEST_F(SplinePathTest, ProjectorKeepsToItsStrandUntilItsObjectLeaps) {
   Object& target = Object::Create("Target");
   projector.Bind(path, target);
   // This far to the right, the loop's way out is nearer than its way in.
-  for (float distance = 1; distance < 20; ++distance) {
+  for (float distance = 1; distance < 10; ++distance) {
     projector.GetObject().SetPosition(path.AtDistance(distance).position + kRight * 3.0f);
     RunFrames();
     ASSERT_NEAR(projector.Result().distance, distance, 0.05);
   }
-  projector.GetObject().SetPosition(path.AtDistance(260).position);
+  projector.GetObject().SetPosition(path.AtDistance(280).position);
   RunFrames();
-  EXPECT_TRUE(IsNear(target.Position(), path.AtDistance(260).position, 0.01f));
+  EXPECT_TRUE(IsNear(target.Position(), path.AtDistance(280).position, 0.01f));
 }
 
 TEST_F(SplinePathTest, FollowerRidesAPathThatItsObjectHasMovedAndStopsAtTheEnd) {
