@@ -23,6 +23,9 @@ enum class ItemState { LOCKED, CAN_CLAIM, CLAIMED };
 
 // The kinds of car part.
 enum class MaterialType { Wheel, Front, Rear, Paint, Light };
+inline constexpr MaterialType kMaterialTypes[] = {MaterialType::Wheel, MaterialType::Front,
+                                                  MaterialType::Rear, MaterialType::Paint,
+                                                  MaterialType::Light};
 
 // The three parts that can be upgraded, in the order of the upgrade screen's rows.
 enum class CarMaterialUpgradeType { Wheel, Rear, Front };

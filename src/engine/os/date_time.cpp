@@ -89,12 +89,17 @@ int DateTime::CalendarDaysSince(DateTime earlier) const {
   return static_cast<int>(ticks / kTicksPerDay - earlier.ticks / kTicksPerDay);
 }
 
-std::string DateTime::ToString() const {
+CalendarDate DateTime::Calendar() const {
   const std::chrono::days days(ticks / kTicksPerDay - kDaysBefore1970);
   const std::chrono::year_month_day date{std::chrono::sys_days(days)};
+  return {static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
+          static_cast<int>(static_cast<unsigned>(date.day()))};
+}
+
+std::string DateTime::ToString() const {
+  const CalendarDate date = Calendar();
   const int64_t seconds = ticks % kTicksPerDay / kTicksPerSecond;
-  return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", static_cast<int>(date.year()),
-                     static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+  return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", date.year, date.month, date.day,
                      seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 

@@ -8,6 +8,12 @@
 
 namespace Ostrel {
 
+struct CalendarDate {
+  int year = 1;
+  int month = 1;
+  int day = 1;
+};
+
 // What a calendar and a clock on the player's wall show: a local time in the years 1 to 9999.
 // Anything that would leave that range stops at its end.
 class DateTime {
@@ -36,6 +42,8 @@ class DateTime {
 
   // Midnight at the start of this day.
   DateTime Date() const { return DateTime(ticks - ticks % kTicksPerDay); }
+
+  CalendarDate Calendar() const;
 
   DateTime AddSeconds(double seconds) const;
   DateTime AddDays(double days) const { return AddSeconds(days * kSecondsPerDay); }

@@ -62,6 +62,17 @@ bool KeyValueStore::Read(std::string_view text) {
   return true;
 }
 
+void KeyValueStore::SetAside(std::string_view key) {
+  const std::string value = GetString(key);
+  const Path aside = FreeCorruptName(fmt::format("{}.{}", file.native(), key));
+  if (!file.empty() && !ReplaceFile(aside, value)) {
+    Log::Error("Cannot read the stored {}; it is kept as {}", key, aside.native());
+  } else {
+    SetString(fmt::format("{}.corrupt", key), value);
+    Log::Error("Cannot read the stored {0}; it is kept under the key {0}.corrupt", key);
+  }
+}
+
 void KeyValueStore::SetAsideUnreadable() {
   const Path aside = FreeCorruptName(file);
   std::error_code error;

@@ -20,6 +20,10 @@ class KeyValueStore {
   std::string GetString(std::string_view key) const;
   void SetString(std::string_view key, std::string value);
 
+  // Keeps a value that its reader can make nothing of, whole, as "<file>.<key>.corrupt". Where that
+  // can't be written, it stays in the store under the key "<key>.corrupt".
+  void SetAside(std::string_view key);
+
   // Writes everything out. A failure is logged, and leaves the file and the values as they were.
   bool Save();
 

@@ -1,0 +1,58 @@
+#include "data/data_manager.h"
+
+#include "engine/os/device.h"
+#include "framework/storage/archive.h"
+
+namespace Ostrel {
+namespace {
+
+// Null when there is nothing to go on.
+Json ReadSavedProgress(KeyValueStore& store) {
+  const std::string text = store.GetString(DataManager::dataKey);
+  if (text.empty()) return {};
+  if (auto saved = Json::TryParse(text); saved && saved->IsObject()) return std::move(*saved);
+  store.SetAside(DataManager::dataKey);
+  return {};
+}
+
+}  // namespace
+
+void DataManager::OnCreate() {
+  SingletonDontDestroy::OnCreate();
+  if (&Instance() == this) LoadData();
+}
+
+void DataManager::LoadData() {
+  loaded = false;
+  const Json saved = ReadSavedProgress(Device::Get().store);
+  gameData = {};
+  Framework::Archive::Read(saved, gameData);
+  isNextDay = !saved["DayPrefs"].IsObject();
+  gameData.OnLoad();
+  loaded = true;
+}
+
+void DataManager::OnSaveData() {
+  // A load that broke off, for want of the tables, must not replace a good save.
+  if (!loaded) return;
+  OnSave();
+  gameData.OnSave();
+  KeyValueStore& store = Device::Get().store;
+  store.SetString(dataKey, Framework::Archive::Write(gameData).Dump());
+  store.Save();
+}
+
+DateTime DataManager::GetTimeNow() const {
+  const Clock& clock = Device::Get().clock;
+  return isTestTime ? clock.DeviceNow() : clock.Now();
+}
+
+void DataManager::OnAppPause(bool paused) {
+  if (paused) OnSaveData();
+}
+
+void DataManager::OnAppFocus(bool focused) {
+  if (!focused) OnSaveData();
+}
+
+}  // namespace Ostrel
