@@ -1,0 +1,46 @@
+#include "platform/local/web_remote_settings.h"
+
+#include "engine/os/device.h"
+
+namespace Ostrel {
+namespace {
+
+constexpr size_t kMaxBytes = 64 * 1024;
+
+// What a text spells, and any other value as it is.
+Json Unquoted(const Json& value) {
+  const std::string* text = value.AsString();
+  return text ? Json::TryParse(*text).value_or(Json()) : value;
+}
+
+}  // namespace
+
+void WebRemoteSettings::Fetch(Action<bool> onDone) {
+  Device::Get().web.Get({settings.remoteConfigUrl, kMaxBytes},
+                        {*this, [this, onDone](const WebResponse& response) {
+                           onDone(response.Succeeded() && Accept(response.body));
+                         }});
+}
+
+bool WebRemoteSettings::Accept(std::string_view body) {
+  std::optional<Json> values = Json::TryParse(body);
+  if (!values || !values->IsObject()) return false;
+  fetched = std::move(*values);
+  return true;
+}
+
+bool WebRemoteSettings::GetBool(std::string_view key) const {
+  return Unquoted(active[key]).AsBool().value_or(GetNumber(key) != 0);
+}
+
+double WebRemoteSettings::GetNumber(std::string_view key) const {
+  return Unquoted(active[key]).AsNumber().value_or(0);
+}
+
+std::string WebRemoteSettings::GetText(std::string_view key) const {
+  const Json& value = active[key];
+  if (value.IsNull()) return "";
+  return value.AsString() ? *value.AsString() : value.Dump();
+}
+
+}  // namespace Ostrel
