@@ -67,7 +67,8 @@ Settings Settings::Load(const Path& file) {
   const JsonReader config = JsonReader::Parse(*text, file);
   Settings settings;
   for (const std::string& name : config.MemberNames()) ReadMember(name, config[name], settings);
-  if (!settings.contentUrl.empty() && !settings.contentUrl.ends_with('/')) settings.contentUrl += '/';
+  if (!settings.contentUrl.empty() && !settings.contentUrl.ends_with('/'))
+    settings.contentUrl += '/';
   return settings;
 }
 

@@ -1,0 +1,36 @@
+#include "services/audio_manager.h"
+
+#include "engine/core/random.h"
+#include "data/data_manager.h"
+
+namespace Ostrel {
+namespace {
+
+// Under the engines and the effects.
+constexpr float kMusicVolume = 0.6f;
+
+}  // namespace
+
+void AudioManager::OnCreate() {
+  SingletonDontDestroy::OnCreate();
+  music = GetObject().Add<AudioSource>();
+  music->SetVolume(kMusicVolume);
+  sound = GetObject().Add<AudioSource>();
+}
+
+std::string_view AudioManager::Pick(const std::vector<std::string_view>& clips) {
+  return clips.empty() ? "" : clips[Random::Game().Range(0, static_cast<int>(clips.size()))];
+}
+
+void AudioManager::StartMusic(const std::vector<std::string_view>& clips) {
+  if (!Progress().GameSettingPrefs.music) return;
+  music->SetClip(Pick(clips));
+  music->SetLoop(true);
+  music->Play();
+}
+
+void AudioManager::PlaySound(std::string_view clip) {
+  if (Progress().GameSettingPrefs.sound) sound->PlayOneShot(clip);
+}
+
+}  // namespace Ostrel

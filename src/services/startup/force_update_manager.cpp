@@ -1,0 +1,56 @@
+#include "services/startup/force_update_manager.h"
+
+#include "engine/os/device.h"
+#include "platform/platform.h"
+#include "data/data_manager.h"
+#include "data/events.h"
+#include "services/screen_openers.h"
+
+namespace Ostrel {
+namespace {
+
+constexpr std::string_view kAllVersions = "all";
+
+std::string_view Trimmed(std::string_view text) {
+  constexpr std::string_view kBlanks = " \t\n\v\f\r";
+  const size_t first = text.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+bool NamesThisVersion(std::string_view entry) {
+  entry = Trimmed(entry);
+  return !entry.empty() && (entry == kAllVersions || entry == Trimmed(Device::Get().appVersion));
+}
+
+}  // namespace
+
+void ForceUpdateManager::OnFirstFrame() {
+  Framework::Server::Get<OnRemoteCompleted>().AddListener(
+      {*this, &ForceUpdateManager::CheckForceUpdate});
+}
+
+void ForceUpdateManager::CheckForceUpdate() {
+  if (std::ranges::any_of(Progress().RemotePrefs.lst_version_need_force_update, NamesThisVersion)) {
+    CheckForUpdateInStore({*this, &ForceUpdateManager::OnStoreChecked});
+  }
+}
+
+void ForceUpdateManager::CheckForUpdateInStore(Action<bool> onComplete) {
+  Platform::Get().store->CheckForUpdate({*this, [onComplete](const UpdateAnswer& answer) {
+                                           onComplete(answer.succeeded && answer.updateAvailable);
+                                         }});
+}
+
+void ForceUpdateManager::OnStoreChecked(bool updateAvailable) {
+  if (!updateAvailable) return;
+  Time::SetScale(0);
+  ScreenOpeners::Get().forceUpdate({*this, &ForceUpdateManager::OpenStore});
+  active = true;
+}
+
+void ForceUpdateManager::OpenStore() {
+  Device::Get().OpenUrl("market://details?id=" + Device::Get().appIdentifier);
+}
+
+}  // namespace Ostrel
