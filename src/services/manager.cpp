@@ -60,7 +60,7 @@ void Manager::GetRank(int playerRank) {
   for (int rank = 1; rank <= kRacers; ++rank) {
     if (rank == playerRank) continue;
     lstRankInfo.push_back(
-        std::make_shared<RankInfo>(RankInfo{rank, BotName::GetRandomBotName()}));
+        std::make_shared<RankInfo>(RankInfo{rank, Framework::BotName::GetRandomBotName()}));
     lstRankInfo_Computer.push_back(lstRankInfo.back());
   }
 }

@@ -12,9 +12,10 @@ namespace {
 constexpr std::array kStatusNames = {"none", "click", "auto"};
 constexpr std::array kProductNames = {
     "none", "car_pack", "free_booster_pack", "no_ads", "special_offer", "starter_pack", "vip_pack"};
-constexpr std::array kPointNames = {"none",          "popup_car_pack",      "popup_free_booster_pack",
-                                    "popup_no_ads",  "popup_special_offer", "popup_starter_pack",
-                                    "popup_vip_pack"};
+constexpr std::array kPointNames = {
+    "none",          "popup_car_pack",      "popup_free_booster_pack",
+    "popup_no_ads",  "popup_special_offer", "popup_starter_pack",
+    "popup_vip_pack"};
 
 template <class Item>
 Item TakeOldest(std::deque<Item>& queue) {
@@ -35,8 +36,8 @@ void Send(const AnalyticsManager::Property& property) {
 
 void AnalyticsManager::OnCreate() {
   SingletonDontDestroy::OnCreate();
-  timeSlowUpdate_PushEvent = {timeDelayPushEvent, timeDelayPushEvent,
-                              {*this, &AnalyticsManager::OnPushEvent}};
+  timeSlowUpdate_PushEvent = {
+      timeDelayPushEvent, timeDelayPushEvent, {*this, &AnalyticsManager::OnPushEvent}};
 }
 
 void AnalyticsManager::OnFirstFrame() {
