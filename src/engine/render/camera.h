@@ -46,12 +46,15 @@ class Camera : public Component {
   LayerMask layers = kAllLayers;
   Backdrop backdrop = Backdrop::Sky;
   Color background = kBlack;
+  // For a camera that fills the screen.
+  bool smoothEdges = true;
   // Drawn into in place of the screen.
   std::shared_ptr<RenderTexture> target;
   // For a stage that is lit apart from the rest of the scene.
   std::optional<Atmosphere> atmosphere;
   Ref<Light> light;
 
+  bool FillsScreen() const { return !target && backdrop != Backdrop::Keep; }
   Vec2i PixelSize() const;
   Mat4 ViewMatrix() const;
   Mat4 ProjectionMatrix() const;

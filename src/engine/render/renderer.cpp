@@ -30,10 +30,6 @@ class Sight {
   LayerMask layers;
 };
 
-bool FillsScreen(const Camera* camera) {
-  return !camera->target && camera->backdrop != Camera::Backdrop::Keep;
-}
-
 }  // namespace
 
 Renderer::Renderer() = default;
@@ -98,9 +94,11 @@ void Renderer::Draw() {
   for (const Camera* camera : cameras) {
     if (camera->target) DrawCamera(*camera);
   }
-  const auto covering = std::find_if(cameras.rbegin(), cameras.rend(), FillsScreen);
+  const auto covering =
+      std::find_if(cameras.rbegin(), cameras.rend(), std::mem_fn(&Camera::FillsScreen));
   gpu::BindScreen();
-  gpu::ClearColor(kBlack);
+  const bool hasBars = gpu::ScreenArea().x > 0 || gpu::ScreenArea().y > 0;
+  if (hasBars || covering == cameras.rend()) gpu::ClearColor(kBlack);
   auto camera = covering == cameras.rend() ? cameras.begin() : std::prev(covering.base());
   for (; camera != cameras.end(); ++camera) {
     if (!(*camera)->target) DrawCamera(**camera);

@@ -46,9 +46,12 @@ ScenePainter::ScenePainter()
       particleAtlas(PaintParticleAtlas()) {}
 
 void ScenePainter::Paint(const Camera& camera, const Atmosphere& atmosphere, const Light* light) {
-  camera.target ? camera.target->BindAsTarget() : gpu::BindScreen();
-  SetView(camera, atmosphere, light, camera.target != nullptr);
+  const bool filtered = FilterChain::IsNeededBy(camera);
+  const RenderTexture* target = filtered ? &filters.Source() : camera.target.get();
+  target ? target->BindAsTarget() : gpu::BindScreen();
+  SetView(camera, atmosphere, light, target != nullptr);
   DrawScene(camera, atmosphere);
+  if (filtered) filters.Run(camera);
 }
 
 void ScenePainter::SetView(const Camera& camera, const Atmosphere& atmosphere, const Light* light,

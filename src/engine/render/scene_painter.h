@@ -4,6 +4,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/filter_chain.h"
 #include "engine/render/gpu/program.h"
 
 namespace Ostrel {
@@ -44,6 +45,7 @@ class ScenePainter {
   void DrawSprites();
 
   DrawList list;
+  FilterChain filters;
   View view{};
   long viewNumber = 0;
   std::map<int, MeshShader> meshShaders;

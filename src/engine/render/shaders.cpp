@@ -140,7 +140,8 @@ void main() {
   vec3 mirror = mix(uMirrorHorizon, uMirrorHigh, clamp(ray.y * 1.6, 0.0, 1.0));
   mirror = mix(uMirrorLow, mirror, clamp(ray.y * 7.0 + 0.8, 0.0, 1.0));
 #ifdef METAL
-  mirror *= vTint;
+  // Nearly grey, or gold would turn green under a blue sky.
+  mirror = mix(mirror, vec3(max(mirror.r, mirror.b)), 0.8) * vTint;
 #endif
   float shine = clamp(dot(ray, uToLight) * 7.0 - 6.0, 0.0, 1.0);
   shine *= shine;

@@ -73,7 +73,7 @@ void AddStars(MeshBuilder& mesh, int count, Random& random) {
     const float elevation = Degrees(std::asin(random.Range(0.12f, 1.0f)));
     const Vec3 at = Toward({random.Range(0.0f, 360.0f), elevation});
     const float brightness = random.Value() * InverseLerp(0, 30, elevation);
-    const auto corners = Circle(at, 0.16f + 0.2f * brightness * brightness, kWhite, 4);
+    const auto corners = Circle(at, 0.13f + 0.12f * brightness * brightness, kWhite, 4);
     mesh.Use(kWhite.WithAlpha(0.25f + 0.75f * brightness));
     mesh.Quad(corners[0].direction, corners[1].direction, corners[2].direction,
               corners[3].direction);
