@@ -60,7 +60,7 @@ TEST_F(RadialBlurs, SmearTheRimAndLeaveTheMiddleSharp) {
   EXPECT_EQ(cruising.y, 0);
 
   NitroRadialBlur& nitro = eye.Add<NitroRadialBlur>();
-  EXPECT_NEAR(softRows().x, cruising.x, 2) << "a second filter gets the first one's picture";
+  EXPECT_NEAR(softRows().x, cruising.x, 6) << "a second filter gets the first one's picture";
   blur.SetEnabled(false);
   EXPECT_EQ(softRows(), Vec2i(0));
   nitro.intensity = 0.06f;

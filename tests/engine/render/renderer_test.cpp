@@ -209,13 +209,13 @@ TEST(Bitmap, SurvivesAPngAndReportsWhatFails) {
   const TempFolder folder;
   Bitmap picture(3, 2, {1, 2, 3, 4});
   picture.Paste(Bitmap(5, 5, {9, 9, 9, 9}), 2, -4);
-  ASSERT_TRUE(picture.SavePng(folder.Path() / "a.png"));
-  const auto loaded = Bitmap::LoadPng(folder.Path() / "a.png");
+  ASSERT_TRUE(picture.SavePng(folder / "a.png"));
+  const auto loaded = Bitmap::LoadPng(folder / "a.png");
   ASSERT_TRUE(loaded);
   EXPECT_EQ(loaded->At(2, 0), (Pixel{9, 9, 9, 9}));
   EXPECT_EQ(loaded->At(2, 1), (Pixel{1, 2, 3, 4}));
   EXPECT_FALSE(picture.SavePng("/dev/full"));
-  EXPECT_FALSE(Bitmap::LoadPng(folder.Path() / "missing.png"));
+  EXPECT_FALSE(Bitmap::LoadPng(folder / "missing.png"));
 }
 
 }  // namespace
