@@ -3,6 +3,8 @@
 // The layers of a car's own objects. The rest of the game's are in race/layers.h.
 namespace Ostrel::Layer {
 
+// The garage stage and the car on it.
+inline constexpr int Showroom = 8;
 // What is drawn of a car.
 inline constexpr int CarBody = 9;
 // The round, frictionless collider that rides on the road and along the walls.
