@@ -1,0 +1,45 @@
+#include "track_tool/viewer.h"
+
+#include "engine/render/renderer.h"
+#include "race/track/map_builder.h"
+
+namespace Ostrel {
+namespace {
+
+constexpr Vec3 kEye{0, 4.6f, -7.5f};
+constexpr Vec3 kAim{0, 3.4f, 0};
+constexpr float kFieldOfView = 110;
+constexpr float kSurveySpacing = 30;
+
+}  // namespace
+
+TrackViewer::TrackViewer(const Road& road) : road(road) {
+  Templates::Instantiate("Map", [&](Object& root) { BuildMap(root, road); });
+  camera = Object::Create("Camera").Add<Camera>();
+  camera->fieldOfView = kFieldOfView;
+  world.RunFrame(0.1f);
+}
+
+Bitmap TrackViewer::Photograph(float distance) {
+  Draw(distance);
+  return gpu::ReadScreen();
+}
+
+gpu::FrameCounts TrackViewer::HeaviestView() {
+  gpu::FrameCounts most;
+  for (float distance = kSurveySpacing; distance < road.FinishLine(); distance += kSurveySpacing) {
+    Draw(distance);
+    most.draws = std::max(most.draws, gpu::Counts().draws);
+    most.triangles = std::max(most.triangles, gpu::Counts().triangles);
+  }
+  return most;
+}
+
+void TrackViewer::Draw(float distance) {
+  const SplineSample car = road.GetSpline().AtDistance(distance);
+  camera->GetObject().SetPosition(car.position + car.Rotation() * kEye);
+  camera->GetObject().LookAt(car.position + car.Rotation() * kAim, car.up);
+  Renderer::Get().Draw();
+}
+
+}  // namespace Ostrel
