@@ -99,6 +99,7 @@ void Renderer::Draw() {
   gpu::BindScreen();
   const bool hasBars = gpu::ScreenArea().x > 0 || gpu::ScreenArea().y > 0;
   if (hasBars || covering == cameras.rend()) gpu::ClearColor(kBlack);
+  if (std::exchange(screenHidden, false)) return;
   auto camera = covering == cameras.rend() ? cameras.begin() : std::prev(covering.base());
   for (; camera != cameras.end(); ++camera) {
     if (!(*camera)->target) DrawCamera(**camera);

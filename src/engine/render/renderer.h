@@ -32,6 +32,8 @@ class Renderer : public System {
 
   // Draws the cameras at once, whether drawing is on or not, and starts the frame's counts.
   void Draw();
+  // Leaves out the screen's cameras at the next drawing, for one who is about to paint over them.
+  void SkipScreenOnce() { screenHidden = true; }
   void Run(Phase phase) override;
 
  private:
@@ -47,6 +49,7 @@ class Renderer : public System {
   void DrawCamera(const Camera& camera);
 
   bool drawing = false;
+  bool screenHidden = false;
   std::vector<Camera*> cameras;
   std::vector<Light*> lights;
   std::vector<Renderable*> renderables;

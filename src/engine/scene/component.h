@@ -51,6 +51,9 @@ class Component : public Tracked {
   // After OnDeactivated, while all that is destroyed with it still exists.
   virtual void OnTeardown() {}
 
+  // Its object has a new parent, whether it is active or not.
+  virtual void OnParentChanged(bool /*keptWorldPose*/) {}
+
   virtual void OnAppPause(bool /*paused*/) {}
   virtual void OnAppFocus(bool /*focused*/) {}
   virtual void OnAppQuit() {}

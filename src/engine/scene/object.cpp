@@ -89,6 +89,8 @@ void Object::SetParent(Object* newParent, Keep keep) {
     SetPose(Vec3(before.matrix[3]), before.rotation);
     SetLocalScale(DivideOrZero(before.scale, parent->Scale()));
   }
+  for (int i = 0; i < ComponentCount(); ++i)
+    ComponentAt(i).OnParentChanged(keep == Keep::WorldPose);
   RefreshActivation();
 }
 

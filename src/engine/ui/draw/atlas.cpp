@@ -1,0 +1,156 @@
+#include "engine/ui/draw/atlas.h"
+
+#include <utility>
+
+namespace Ostrel::ui {
+namespace {
+
+constexpr int kFirstSide = 1024;
+constexpr int kLargestSide = 4096;
+constexpr int kLargestSharedSide = 500;
+constexpr int kShelfStep = 4;
+// Counted in paintings. An atlas that fills up again this soon is too small for the screen.
+constexpr long kShortLife = 300;
+constexpr long kLargePictureLife = 1800;
+
+void Premultiply(Bitmap& picture) {
+  for (Pixel& p : picture.Pixels()) {
+    const auto scaled = [&p](int channel) {
+      return static_cast<std::uint8_t>(channel * p.a / 255);
+    };
+    p = {scaled(p.r), scaled(p.g), scaled(p.b), p.a};
+  }
+}
+
+void DrainHues(Bitmap& picture) {
+  for (Pixel& p : picture.Pixels()) {
+    p.r = p.g = p.b = static_cast<std::uint8_t>((p.r * 77 + p.g * 150 + p.b * 29) / 256);
+  }
+}
+
+// Repeats the outermost pixels once, so that filtering at an edge reads no neighbour.
+Bitmap WithBorder(const Bitmap& picture) {
+  Bitmap framed(picture.Width() + 2, picture.Height() + 2);
+  framed.Paste(picture, 1, 1);
+  for (int y = 1; y <= picture.Height(); ++y) {
+    framed.At(0, y) = framed.At(1, y);
+    framed.At(picture.Width() + 1, y) = framed.At(picture.Width(), y);
+  }
+  for (int x = 0; x < framed.Width(); ++x) {
+    framed.At(x, 0) = framed.At(x, 1);
+    framed.At(x, picture.Height() + 1) = framed.At(x, picture.Height());
+  }
+  return framed;
+}
+
+Patch::Middle MiddleOf(const Bitmap& picture, const Insets& borders) {
+  const int right = picture.Width() - ToInt(borders.right);
+  const int bottom = picture.Height() - ToInt(borders.bottom);
+  int least = 255;
+  int most = 0;
+  for (int y = std::max(0, ToInt(borders.top)); y < std::min(bottom, picture.Height()); ++y) {
+    for (int x = std::max(0, ToInt(borders.left)); x < std::min(right, picture.Width()); ++x) {
+      least = std::min<int>(least, picture.At(x, y).a);
+      most = std::max<int>(most, picture.At(x, y).a);
+    }
+  }
+  if (least == 255 && most == 255) return Patch::Middle::Opaque;
+  return least == 0 && most == 0 ? Patch::Middle::Clear : Patch::Middle::Mixed;
+}
+
+}  // namespace
+
+Atlas::Atlas() : lastReset(-kShortLife) { Reset(Vec2i(kFirstSide)); }
+
+void Atlas::BeginPainting() {
+  ++painting;
+  std::erase_if(sprites, [this](const auto& each) {
+    return each.second.ownTexture && painting - each.second.lastUsed > kLargePictureLife;
+  });
+  if (!overflowed) return;
+  Vec2i size(page->Width(), page->Height());
+  if (painting - lastReset < kShortLife && size.x < kLargestSide)
+    size[size.y > size.x ? 0 : 1] *= 2;
+  lastReset = painting;
+  Reset(size);
+}
+
+void Atlas::Reset(Vec2i size) {
+  page = nullptr;
+  page = std::make_unique<Texture>(Bitmap(size.x, size.y));
+  shelves.clear();
+  glyphs.clear();
+  std::erase_if(sprites, [](const auto& each) { return !each.second.ownTexture; });
+  overflowed = false;
+  white = Add(Bitmap(2, 2, {255, 255, 255, 255}));
+  white.middle = Patch::Middle::Opaque;
+}
+
+const Patch& Atlas::OfSprite(const Sprite& sprite, int reduction, bool grey) {
+  const auto [found, isNew] = sprites.try_emplace({&sprite, reduction, grey});
+  if (isNew) Load(found->second, sprite, reduction, grey);
+  found->second.lastUsed = painting;
+  return found->second.patch;
+}
+
+void Atlas::Load(SpriteEntry& entry, const Sprite& sprite, int reduction, bool grey) {
+  const std::optional<Bitmap> file = Bitmap::LoadPng(sprite.File());
+  if (!file) return;
+  Bitmap picture = file->Shrunk(reduction);
+  if (grey) DrainHues(picture);
+  Premultiply(picture);
+  const Patch::Middle middle =
+      MiddleOf(picture, sprite.slice * (1.0f / static_cast<float>(reduction)));
+  const Vec2 size(picture.Width(), picture.Height());
+  if (std::max(size.x, size.y) <= kLargestSharedSide) {
+    entry.patch = Add(picture);
+  } else {
+    entry.ownTexture = std::make_unique<Texture>(std::move(picture));
+    entry.patch = {entry.ownTexture.get(), {{0, 1}, {1, 0}}, size};
+  }
+  entry.patch.middle = middle;
+}
+
+const Patch& Atlas::OfGlyph(Font font, const GlyphRequest& request) {
+  const auto [found, isNew] =
+      glyphs.try_emplace({font, request.glyph, request.size, request.spread, request.shift});
+  if (isNew) {
+    GlyphPicture picture = Typeface::Of(font).Raster(request);
+    Premultiply(picture.bitmap);
+    found->second = Add(picture.bitmap);
+    found->second.offset = picture.offset;
+  }
+  return found->second;
+}
+
+Patch Atlas::Add(const Bitmap& picture) {
+  if (picture.Pixels().empty()) return {};
+  const Vec2i size(picture.Width(), picture.Height());
+  const std::optional<Vec2i> corner = FindRoom(size + 2);
+  if (!corner) {
+    // What does not fit the largest atlas even when that was just emptied is left out.
+    overflowed = painting != lastReset || page->Width() < kLargestSide;
+    return {};
+  }
+  page->Paste(WithBorder(picture), corner->x, corner->y);
+  const Vec2 pageSize(page->Width(), page->Height());
+  const Vec2 topLeft = Vec2(*corner + 1) / pageSize;
+  const Vec2 bottomRight = Vec2(*corner + 1 + size) / pageSize;
+  return {page.get(), {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}}, size};
+}
+
+std::optional<Vec2i> Atlas::FindRoom(Vec2i size) {
+  const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
+  auto shelf = std::ranges::find_if(shelves, [&](const Shelf& each) {
+    return each.height >= height && each.height <= height * 3 / 2 &&
+           each.used + size.x <= page->Width();
+  });
+  if (shelf == shelves.end()) {
+    const int y = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
+    if (y + height > page->Height() || size.x > page->Width()) return std::nullopt;
+    shelf = shelves.insert(shelves.end(), {y, height});
+  }
+  return Vec2i(std::exchange(shelf->used, shelf->used + size.x), shelf->y);
+}
+
+}  // namespace Ostrel::ui

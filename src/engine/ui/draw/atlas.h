@@ -1,0 +1,75 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <tuple>
+#include <vector>
+
+#include "engine/render/gpu/texture.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/text/typeface.h"
+
+namespace Ostrel::ui {
+
+// Where a picture lies in a texture, with its alpha multiplied in.
+struct Patch {
+  // None for a picture with nothing in it.
+  const Texture* texture = nullptr;
+  // Of the picture's bottom left and top right corners.
+  Box uv;
+  // In texels.
+  Vec2 size;
+  // A glyph's top left corner, from the pen.
+  Vec2 offset;
+  // What lies inside a sprite's slice borders.
+  enum class Middle { Mixed, Opaque, Clear } middle = Middle::Mixed;
+};
+
+// One texture that takes in sprites and glyphs as they are first drawn, each at about the size it
+// is shown at, so that a whole screen is a draw or two with plain bilinear filtering. When it is
+// full it is emptied, and the frame is painted again.
+class Atlas {
+ public:
+  Atlas();
+
+  // Empties it if the last painting overflowed; patches taken before are then void.
+  void BeginPainting();
+  // Whether a patch since then came back empty for want of room, which painting again will mend.
+  bool HasOverflowed() const { return overflowed; }
+
+  // At 1/`reduction` of its size.
+  const Patch& OfSprite(const Sprite& sprite, int reduction, bool grey);
+  const Patch& OfGlyph(Font font, const GlyphRequest& request);
+  const Patch& White() const { return white; }
+
+ private:
+  struct Shelf {
+    int y = 0;
+    int height = 0;
+    int used = 0;
+  };
+
+  struct SpriteEntry {
+    Patch patch;
+    // For a picture too large to share.
+    std::unique_ptr<Texture> ownTexture;
+    long lastUsed = 0;
+  };
+
+  void Reset(Vec2i size);
+  void Load(SpriteEntry& entry, const Sprite& sprite, int reduction, bool grey);
+  Patch Add(const Bitmap& picture);
+  std::optional<Vec2i> FindRoom(Vec2i size);
+
+  std::unique_ptr<Texture> page;
+  std::vector<Shelf> shelves;
+  Patch white;
+  std::map<std::tuple<const Sprite*, int, bool>, SpriteEntry> sprites;
+  std::map<std::tuple<Font, int, float, float, float>, Patch> glyphs;
+  bool overflowed = false;
+  long painting = 0;
+  long lastReset = 0;
+};
+
+}  // namespace Ostrel::ui
