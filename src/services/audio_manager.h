@@ -41,21 +41,21 @@ class AudioManager : public Framework::SingletonDontDestroy<AudioManager> {
   std::vector<std::string_view> musicLobbyClips = {"music_lobby_1", "music_lobby_2"};
   std::vector<std::string_view> musicInGameClips = {"music_race_1", "music_race_2"};
   std::string_view buttonClip = "button";
-  std::string_view finishRaceClip = "finish";
+  std::string_view finishRaceClip = "finish_race";
   std::string_view nitroClip = "nitro";
   std::string_view shieldClip = "shield";
-  std::string_view winCheerClip = "cheer";
+  std::string_view winCheerClip = "win_cheer";
   std::string_view rewardClip = "reward";
   std::string_view upgradeClip = "upgrade";
-  std::string_view changeColorClip = "change_paint";
+  std::string_view changeColorClip = "change_color";
   std::string_view changeLightClip = "change_light";
   std::string_view changeFrontClip = "change_front";
   std::string_view changeRearClip = "change_rear";
   std::string_view changeWheelClip = "change_wheel";
   std::string_view landingClip = "landing";
   // The cars play these two on their own sources.
-  std::string_view carCrashClip = "crash";
-  std::string_view trapCollisionClip = "trap_hit";
+  std::string_view carCrashClip = "car_crash";
+  std::string_view trapCollisionClip = "trap_collision";
 
  private:
   static std::string_view Pick(const std::vector<std::string_view>& clips);

@@ -14,4 +14,14 @@ class CameraManager : public Framework::SingletonNormal<CameraManager> {
   Ref<Object> objCamera;
 };
 
+// Hides the race camera for as long as its own object is active.
+class CheckActiveCamera : public Component {
+  void OnActivated() override { ShowRaceCamera(false); }
+  void OnDeactivated() override { ShowRaceCamera(true); }
+
+  static void ShowRaceCamera(bool shown) {
+    if (const auto manager = CameraManager::Instance()) manager->SetActive(shown);
+  }
+};
+
 }  // namespace Ostrel

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "framework/widgets/switches.h"
+
+namespace Ostrel::Framework {
+
+// Remembers where its object was when it was created.
+class ObjCreationPosition : public Component {
+ public:
+  Vec3 creationPosition = kZero;
+  Vec3 creationLocalPosition = kZero;
+
+ private:
+  void OnCreate() override;
+};
+
+// A button from which others fold out. Each toggle kills every running tween, its own or not.
+class SettingDropDown : public Component {
+ public:
+  void ButtonSetting();
+
+  float duration = 0.5f;
+  Ref<SwapSprite> swapSpriteButtonSetting;
+  std::vector<Ref<ObjCreationPosition>> objButtonChildrens;
+
+ private:
+  void OnActivated() override;
+  void UpdateUI();
+
+  bool isOn = false;
+  bool acceptUpdate = false;
+};
+
+}  // namespace Ostrel::Framework

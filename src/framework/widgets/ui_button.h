@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/tween/tween.h"
+#include "engine/ui/button.h"
+
+namespace Ostrel::Framework {
+
+// The game's button: it presses in, darkens, clicks and bounces back, all on real time.
+class UIButton : public ui::Button {
+ public:
+  // Filled by the application, since sound belongs to a higher layer.
+  static inline Action<> playClickSound;
+
+  void OnCreate() override;
+  void OnPress() override;
+  void OnRelease() override;
+
+  bool isScale = true;
+  bool isAudio = true;
+  float duration = 0.1f;
+  // On every press, also while it is not interactable.
+  Signal<> onButtonDown;
+
+ private:
+  void ScaleTo(const Vec3& scale, float seconds, Ease ease);
+
+  Vec3 vec3Default = kOne;
+  Vec3 vec3Scale = kOne;
+  Tween tweenScaleToDefault;
+};
+
+}  // namespace Ostrel::Framework
