@@ -51,6 +51,7 @@ inline constexpr char notification[] = "notification";
 }  // namespace PoolKeys
 
 namespace SceneKeys {
+inline constexpr char Boot[] = "Boot";
 inline constexpr char FirstScene[] = "FirstScene";
 inline constexpr char GamePlay[] = "GamePlay";
 }  // namespace SceneKeys

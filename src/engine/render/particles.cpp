@@ -121,7 +121,7 @@ void ParticleSystem::Spawn(float age, const Vec3& origin) {
   oldest = (oldest + 1) % particles.size();
   particle = {
       .born = clock - age,
-      .lifetime = any(style.lifetime),
+      .lifetime = any(style.lifetime) * Clamp01(lifetimeShare),
       .position = aside * any(style.radius) + inBox * style.box,
       .velocity = (aside * std::sqrt(std::max(1 - ahead * ahead, 0.0f)) + kForward * ahead) *
                   any(style.speed),

@@ -71,6 +71,8 @@ class ParticleSystem : public Renderable {
   Color tint = kWhite;
   // The share of the style's rate that is emitted, from 0 to 1.
   float intensity = 1;
+  // The share of the style's lifetime that particles born from now on get, from 0 to 1.
+  float lifetimeShare = 1;
 
   const ParticleStyle& Style() const { return style; }
   // These three also reach the emitters below this object, so that one effect may have layers.

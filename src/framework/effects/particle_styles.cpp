@@ -120,20 +120,20 @@ ParticleSystem& AddTyreSmoke(Object& parent) {
 }
 
 ParticleSystem& AddWind(Object& parent) {
-  ParticleSystem& wind =
-      AddEmitter(parent, "Wind", kBackwards,
-                 {.shape = ParticleShape::Streak,
-                  .glow = 0.4f,
-                  .rate = 70,
-                  .lifetime = {0.3f, 0.36f},
-                  .speed = {70, 90},
-                  .radius = {4.5f, 11},
-                  .box = {0, 0, 6},
-                  .size = {0.06f, 0.12f},
-                  .stretch = 0.07f,
-                  .colors = {kWhite.WithAlpha(0), kWhite.WithAlpha(0.5f), kWhite.WithAlpha(0.7f)},
-                  .followEmitter = true});
-  wind.GetObject().SetLocalPosition({0, 4, 18});
+  ParticleSystem& wind = AddEmitter(parent, "Wind", kBackwards,
+                                    {.shape = ParticleShape::Streak,
+                                     .glow = 0.4f,
+                                     .rate = 34,
+                                     .lifetime = {1.5f},
+                                     .speed = {70, 90},
+                                     .radius = {4.5f, 11},
+                                     .box = {0, 0, 6},
+                                     .size = {0.06f, 0.12f},
+                                     .stretch = 0.07f,
+                                     .colors = {kWhite.WithAlpha(0), kWhite.WithAlpha(0.6f),
+                                                kWhite.WithAlpha(0.7f), kWhite.WithAlpha(0.7f)},
+                                     .followEmitter = true});
+  wind.GetObject().SetLocalPosition({0, 4, 34});
   return wind;
 }
 

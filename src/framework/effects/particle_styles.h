@@ -14,7 +14,7 @@ ParticleSystem& AddFire(Object& parent);
 ParticleSystem& AddNitroFlame(Object& parent);
 // Pale puffs left behind on the road.
 ParticleSystem& AddTyreSmoke(Object& parent);
-// Streaks that rush backwards past the parent. Drive `intensity` with the speed.
+// Streaks that rush backwards past the parent. Drive `lifetimeShare` with the speed.
 ParticleSystem& AddWind(Object& parent);
 
 // One burst for each Play.

@@ -1,0 +1,174 @@
+#include "race/flow/game_play.h"
+
+#include "engine/os/device.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/pools.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/templates.h"
+#include "engine/tween/tweens.h"
+#include "framework/utilities/helper.h"
+#include "data/data_connector.h"
+#include "data/data_manager.h"
+#include "services/ads/app_open_ads_manager.h"
+#include "services/analytics/analytics_manager.h"
+#include "services/audio_manager.h"
+#include "services/manager.h"
+#include "race/camera/race_camera.h"
+#include "race/car/car_templates.h"
+#include "race/computer/car_ai_manager.h"
+#include "race/layers.h"
+#include "race/track/map.h"
+#include "race/tuning.h"
+
+namespace Ostrel {
+namespace {
+
+constexpr int kComputerCars = 5;
+constexpr int kCarModels = 20;
+constexpr int kPlayerStartRank = 2;
+constexpr float kGridSettleTime = 0.1f;
+// Enough that none has to be made in mid-race.
+constexpr int kSparksInStock = 16;
+
+// Every model but the player's, shuffled.
+std::vector<int> ComputerSkinIds() {
+  std::vector<int> ids;
+  for (int id = 0; id < kCarModels; ++id) {
+    if (id != Progress().GameCarPrefs.carSelectedID) ids.push_back(id);
+  }
+  Framework::Helper::Shuffle(ids);
+  return ids;
+}
+
+}  // namespace
+
+void GamePlay::OnCreate() {
+  Instance = *this;
+  carAIManager = GetObject().Get<CarAIManager>();
+}
+
+void GamePlay::OnFirstFrame() {
+  AppOpenAdsManager::Instance().SetActiveForeground();
+  Pools::Reserve(PoolKeys::hit_wall, carPlayer->hitToWallTemplate, kSparksInStock);
+  InitGame(false);
+  if (level < 2) AnalyticsManager::Instance().LogEventProperties_Level(level);
+}
+
+void GamePlay::OnLateFrame() { carAIManager->OnUpdate(); }
+
+void GamePlay::InitGame(bool /*isShowGarage*/) {
+  level = Progress().GameInfoPrefs.level;
+  ClearRace();
+  SpawnMap();
+  Manager::Instance().GetRank(kPlayerStartRank);
+  SpawnCars();
+  carAIManager->Init(*this);
+  camera->Init(*carPlayer, *map->roadSpline);
+  AudioManager::Instance().PlayMusic_Lobby();
+  Tweens::DelayedCall(*this, kGridSettleTime, &GamePlay::RefreshCarPoint);
+}
+
+void GamePlay::ClearRace() {
+  gameOver = false;
+  // A result that is still on its way belongs to the race that is being discarded.
+  StopAllRoutines();
+  if (map) {
+    // It lingers to the end of the frame, and must not be driven on meanwhile.
+    map->GetObject().SetActive(false);
+    map->GetObject().Destroy();
+  }
+  carPlayer->Active(false);
+  for (const Ref<CarBase>& car : carComputers) car->Active(false);
+}
+
+void GamePlay::SpawnMap() {
+  const auto& maps = Tables().DB_MapList.Maps();
+  const Ref<Object> root =
+      Templates::Instantiate(maps.at(static_cast<size_t>(level - 1) % maps.size()));
+  map = root->Require<Map>();
+}
+
+void GamePlay::SpawnCars() {
+  for (const Ref<CarBase>& car : carComputers_Default) {
+    car->ChangeCarState(CarBase::CarState::Start);
+    car->GetObject().SetActive(false);
+  }
+  const size_t seats = std::min(map->computerPoints.size(), carComputers_Default.size());
+  carComputers = carComputers_Default;
+  carComputers.resize(seats);
+  RefreshCarPoint();
+
+  const Manager& manager = Manager::Instance();
+  carPlayer->Init(0, *this, *map->applyTarget_Player, manager.GetPlayerRankInfo());
+  const std::vector<int> skinIds = ComputerSkinIds();
+  for (size_t i = 0; i < seats; ++i) {
+    ApplyTarget& frame = *map->applyTarget_Computers.at(i);
+    Tuning::Apply(frame);
+    carComputers[i]->GetObject().SetActive(true);
+    carComputers[i]->Init(skinIds.at(i), *this, frame,
+                          manager.GetComputerRankInfo(static_cast<int>(i)));
+  }
+}
+
+void GamePlay::RefreshCarPoint() {
+  carPlayer->GetObject().SetPosition(map->carPoint->Position());
+  for (size_t i = 0; i < carComputers.size(); ++i) {
+    carComputers[i]->GetObject().SetPosition(map->computerPoints.at(i)->Position());
+  }
+}
+
+void GamePlay::StartMovement() {
+  // The garage may have been visited since the race was built.
+  carPlayer->RefreshMaxSpeed();
+  carPlayer->OnStart();
+  carPlayer->playerInput->SetFirstTime();
+  for (const Ref<CarBase>& car : carComputers) car->OnStart();
+  carAIManager->OnStart();
+  AudioManager::Instance().PlayMusic_InGame();
+  if (Progress().GamePackagePrefs.startWithNitroUnlocked) carPlayer->DelaySetStartNitro(true);
+}
+
+void GamePlay::OnNitro() {
+  carPlayer->SetNitro(true);
+  Progress().GameQuestPrefs.SetQuest(QuestType::UseNitro);
+  Progress().Game7DayMissionPrefs.Set7DayMission(MissionType::UseNitro);
+}
+
+void GamePlay::OnShield() {
+  carPlayer->SetShield(true, 0);
+  Progress().GameQuestPrefs.SetQuest(QuestType::UseShield);
+  Progress().Game7DayMissionPrefs.Set7DayMission(MissionType::UseShield);
+  AudioManager::Instance().PlayAudio_UseShield();
+}
+
+void GamePlay::Vibrate(int value) {
+  if (Progress().GameSettingPrefs.vibration) Device::Get().Vibrate(value);
+}
+
+void GamePlay::ChangeCameraEndPoint() {
+  camera->SetRigActive(false);
+  map->end->SetActiveCamera(true);
+}
+
+void GamePlay::MoveToEndPoint() { carPlayer->ChangeCarState(CarBase::CarState::MoveToEndPoint); }
+
+void GamePlay::Reload() { Scenes::Load(SceneKeys::Boot); }
+
+void GamePlay::ResetAmbientColor() {
+  Renderer::Get().atmosphere.ambient = {kWhite, kWhite, kWhite};
+}
+
+GamePlay& BuildRace() {
+  SetUpRaceLayers();
+  Object& root = Object::Create("GamePlay");
+  root.Add<CarAIManager>();
+  GamePlay& race = root.Add<GamePlay>();
+  race.carPlayer = BuildPlayerCar();
+  for (int i = 0; i < kComputerCars; ++i)
+    race.carComputers_Default.emplace_back(BuildComputerCar());
+  // After the cars, so that in each frame it sees where they have got to.
+  race.camera = BuildRaceCamera();
+  return race;
+}
+
+}  // namespace Ostrel
