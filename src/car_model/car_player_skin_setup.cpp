@@ -82,7 +82,7 @@ CarPlayerSkinSetup& BuildCarSkin(Object& car, Object& body) {
   skin.carWheelSetup = AddWheels(body, parts);
 
   skin.groundEffects = body.AddChild("Ground");
-  AddBlobShadow(*skin.groundEffects, {3.9f, 6.3f}, 0.62f);
+  AddBlobShadow(*skin.groundEffects, {4.1f, 6.5f}, 0.72f);
   parts.lightAuraParent = skin.groundEffects->AddChild("Light");
 
   skin.bodyColliderDefault = car.AddChild("BodyColliders");

@@ -28,12 +28,13 @@ std::vector<Color> Colors(std::initializer_list<std::uint32_t> values) {
 std::span<const RimDesign> WheelCatalogue() {
   static constexpr RimDesign kWheels[] = {
       {.spokes = 5, .spokeWidth = {0.3f, 0.16f}, .size = 0.76f, .finish = kRed, .lip = kRed},
-      {.spokes = 8,
-       .spokeWidth = {0.07f, 0.06f},
-       .twist = 22.5f,
+      {.spokes = 7,
+       .spokeWidth = {0.08f, 0.07f},
+       .twist = 12,
        .forked = true,
        .size = 0.78f,
-       .finish = kGold},
+       .finish = kGold,
+       .lip = kGold},
       {.spokes = 10, .spokeWidth = {0.1f, 0.24f}, .twist = 34, .size = 0.8f},
       {.spokes = 3,
        .spokeWidth = {0.14f, 0.1f},
@@ -95,7 +96,7 @@ std::span<const Material> PaintCatalogue() {
 
 std::span<const LightDesign> LightCatalogue() {
   static const LightDesign kLights[] = {
-      Plain(0xDDE8FF, 0.22f),
+      Plain(0x5C94FF, 0.16f),
       Plain(0x19C8FF),
       Plain(0xFF2E3E),
       Plain(0x39FF6A),
@@ -105,7 +106,7 @@ std::span<const LightDesign> LightCatalogue() {
       {.colors = Colors({0xFF2E3E, 0xFFB020, 0x39FF6A, 0x19C8FF, 0x5A50FF, 0xFF4FC3}), .spin = 150},
       {12, 0.72f, Colors({0xFF3A10, 0xFF9A1A, 0xFF3A10, 0xFF9A1A, 0xFF3A10, 0xFF9A1A}), 110,
        ParticleShape::Glow},
-      {8, 0.5f, Colors({0xFFE45A}), -60, ParticleShape::Star},
+      {8, 0.58f, Colors({0xFFE45A}), -60, ParticleShape::Star},
       {6, 0.62f, Colors({0x7AF0FF, 0x3C8CFF, 0x7AF0FF, 0x3C8CFF}), 40, ParticleShape::Square}};
   return kLights;
 }

@@ -12,7 +12,7 @@ namespace {
 
 // A wheel outlasts the near body by a car's length, so that the far body's own are there in time.
 constexpr float kSmallPartDistance = kFarCarDistance + 5;
-constexpr float kLightDistance = 90;
+constexpr float kLightDistance = 50;
 
 template <class Design>
 const Design& Choose(int material_id, const Design& stock, std::span<const Design> catalogue) {
@@ -28,8 +28,8 @@ void Show(Object& part, MeshPtr mesh, const CarPlayerRenderConfig& model, bool i
 // A pool of light two units across, brightest where the sills are.
 MeshPtr BuildPool(const LightDesign& light) {
   // Radius and opacity.
-  constexpr Vec2 kRings[] = {{0, 0.5f}, {0.58f, 1}, {0.78f, 0.42f}, {1, 0}};
-  const std::uint32_t sides = light.points > 0 ? light.points * 2 : 18;
+  constexpr Vec2 kRings[] = {{0, 0.2f}, {0.58f, 1}, {0.78f, 0.42f}, {1, 0}};
+  const std::uint32_t sides = light.points > 0 ? light.points * 2 : 14;
   const int colorCount = static_cast<int>(light.colors.size());
   MeshBuilder mesh;
   for (std::uint32_t ring = 0; ring < std::size(kRings); ++ring) {
@@ -38,7 +38,7 @@ MeshPtr BuildPool(const LightDesign& light) {
       const int index = ToInt(place);
       const Color color =
           Mix(light.colors[index], light.colors[(index + 1) % colorCount], place - index);
-      const float spike = light.points == 0 ? 1 : side % 2 == 0 ? 1.3f : 1.2f * light.notch;
+      const float spike = light.points == 0 ? 1 : side % 2 == 0 ? 1.12f : 1.12f * light.notch;
       const Vec3 at = AngleAxis(360 * turn, kUp) * kForward * kRings[ring].x * spike;
       mesh.AddVertex({at, kUp, {color.WithAlpha(color.a * kRings[ring].y)}});
       if (ring == 0) continue;

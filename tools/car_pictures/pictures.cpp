@@ -9,12 +9,14 @@ namespace Ostrel {
 namespace {
 
 constexpr Vec2i kCarSize{384, 256};
-constexpr Vec2i kPartSize{256, 256};
+constexpr Vec2i kPartSize{176, 176};
+// Paints and lights are also shown large, as prizes.
+constexpr Vec2i kPrizeSize{320, 320};
 // The cars that show off the parts which fit every car.
 constexpr int kMannequin = 11;
 constexpr int kPaintedCar = 16;
 constexpr int kFactoryCar = 0;
-constexpr int kBlackPaint = 9;
+constexpr int kWhitePaint = 7;
 constexpr float kFrontQuarter = 42, kRearQuarter = 146;
 
 void Save(const Bitmap& picture, const Path& file) {
@@ -49,10 +51,10 @@ void SaveBoltOns(Studio& studio, int car, int id, const Path& folder, const std:
   studio.PlaceWheel(car, id);
   save("wheel", studio.Shoot({kPartSize, kZero, 66, 6, 1.2f}));
 
-  const Mounts& mounts = studio.Place({.car = car, .front = id, .rear = id}).mounts;
-  if (id > 0) studio.Repaint(Material::Paint(Color::Hex(0x9AA6BE)));
-  const Vec3 chin = mounts.chin.front() + Vec3(0.1f, 0.4f, -0.3f);
-  const Vec3 deck = mounts.deckRear.front() + Vec3(0, -0.1f, 0.1f);
+  const Mounts& mounts =
+      studio.Place({.car = car, .front = id, .rear = id, .paint = id > 0 ? kWhitePaint : 0}).mounts;
+  const Vec3 chin = mounts.chin.front() + Vec3(0.05f, 0.62f, -0.3f);
+  const Vec3 deck{-0.05f, 0.55f + mounts.deckRear.front().y * 0.5f, mounts.deckRear.front().z};
   save("front", Vignetted(studio.Shoot({kPartSize, chin, 24, 17, 3.4f})));
   save("rear", Vignetted(studio.Shoot({kPartSize, deck, 156, 20, 3.4f})));
 }
@@ -60,12 +62,12 @@ void SaveBoltOns(Studio& studio, int car, int id, const Path& folder, const std:
 void SavePaintsAndLights(Studio& studio, const Path& folder) {
   for (int id = 0; id <= std::ssize(PaintCatalogue()); ++id) {
     studio.Place({.car = id == 0 ? kFactoryCar : kPaintedCar, .paint = id});
-    Save(studio.Shoot({kPartSize, {0, 0.5f, 0.1f}, 34, 36, 5.3f}),
+    Save(studio.Shoot({kPrizeSize, {0, 0.5f, 0.1f}, 34, 36, 5.3f}),
          folder / fmt::format("paint_{}.png", id));
   }
   for (int id = 0; id < std::ssize(LightCatalogue()); ++id) {
-    studio.Place({.car = kMannequin, .paint = kBlackPaint, .light = id});
-    Save(Vignetted(studio.Shoot({kPartSize, {0, 0.3f, 0.1f}, 34, 40, 6.8f})),
+    studio.Place({.car = kPaintedCar, .paint = kWhitePaint, .light = id});
+    Save(Vignetted(studio.Shoot({kPrizeSize, {0, 0.3f, 0.1f}, 34, 40, 6.8f})),
          folder / fmt::format("light_{}.png", id));
   }
 }

@@ -52,10 +52,10 @@ std::string Studio::CarName(int car) const { return Path(CarPaths().at(car)).fil
 CarPlayerRenderConfig& Studio::NewModel(int car, Detail detail) {
   if (subject) Discard(*subject);
   subject = Object::Create("Subject");
-  placed = Ref(Templates::Instantiate(CarPaths().at(car), subject.Get()))
-               ->Require<CarPlayerRenderConfig>();
-  placed->Shape(detail);
-  return *placed;
+  auto& model = Ref(Templates::Instantiate(CarPaths().at(car), subject.Get()))
+                    ->Require<CarPlayerRenderConfig>();
+  model.Shape(detail);
+  return model;
 }
 
 Object& Studio::AddPart(const CarPlayerRenderConfig& model, std::string_view kind, int id) {
@@ -92,8 +92,6 @@ void Studio::PlaceWheel(int car, int wheel) {
   AddPart(model, "wheel", wheel);
   model.GetObject().SetActive(false);
 }
-
-void Studio::Repaint(const Material& material) { placed->body->material = material; }
 
 Bitmap Studio::Shoot(const View& view) {
   const Quat gaze = Euler(view.above, 180 + view.around, 0);

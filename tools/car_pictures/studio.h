@@ -36,7 +36,7 @@ class Studio {
   const CarPlayerRenderConfig& Place(const Outfit& outfit);
   // Replaces the car with its wheel alone, at the origin.
   void PlaceWheel(int car, int wheel);
-  void Repaint(const Material& material);
+
   // With smooth edges, on a transparent ground.
   Bitmap Shoot(const View& view);
 
@@ -49,7 +49,6 @@ class Studio {
   World world;
   Ref<Camera> camera;
   Ref<Object> subject;
-  Ref<CarPlayerRenderConfig> placed;
 };
 
 }  // namespace Ostrel

@@ -24,7 +24,7 @@ Vec3 AddSplitter(MeshBuilder& mesh, const FrontDesign& front, const CarDesign& c
   std::vector<Ring> rings;
   for (const Vec3& point : chin) {
     const float x = point.x * 1.04f, edge = point.z + front.reach;
-    const float back = std::max(edge - 0.6f, car.wheels.axle + car.wheels.radius + 0.06f);
+    const float back = std::max(edge - 0.6f, RearmostOfFront(car));
     rings.push_back({{x, top, back},
                      {x, top, edge - chamfer - 0.03f},
                      {x, top - chamfer, edge},
@@ -40,7 +40,7 @@ Vec3 AddSplitter(MeshBuilder& mesh, const FrontDesign& front, const CarDesign& c
 
 void AddFences(MeshBuilder& mesh, const FrontDesign& front, const CarDesign& car,
                const Vec3& corner, Detail detail) {
-  const float back = std::max(corner.z - 0.55f, car.wheels.axle + car.wheels.radius + 0.06f);
+  const float back = std::max(corner.z - 0.55f, RearmostOfFront(car));
   const float foot = corner.y - front.thickness, top = corner.y + front.fence;
   const Vec2 sides{corner.x - 0.01f, corner.x + 0.035f};
   const float tip = corner.z + 0.06f;
@@ -103,8 +103,8 @@ void AddDucktail(MeshBuilder& mesh, const RearDesign& rear, const Mounts& mounts
 // An aerofoil across the car, whose trailing edge is at `edge` and whose tips sweep back a little.
 void AddBlade(MeshBuilder& mesh, const RearDesign& rear, const Vec3& edge, float chord) {
   std::vector<Ring> rings;
-  for (const float across : {0.0f, 0.6f, 1.0f}) {
-    const Vec3 at{edge.x * across, edge.y, edge.z + 0.08f * (1 - across * across)};
+  for (const float across : {0.0f, 1.0f}) {
+    const Vec3 at{edge.x * across, edge.y, edge.z + 0.08f * (1 - across)};
     rings.push_back({at, at + Vec3(0, -0.045f, 0), at + Vec3(0, -0.15f, chord * 0.6f),
                      at + Vec3(0, -0.1f, chord), at + Vec3(0, -0.07f, chord * 0.5f)});
   }
@@ -164,7 +164,8 @@ MeshPtr BuildFront(const FrontDesign& front, const CarDesign& car, const Mounts&
 MeshPtr BuildRear(const RearDesign& rear, const CarDesign& car, const Mounts& mounts,
                   Detail detail) {
   MeshBuilder mesh;
-  if (rear.lift == 0) {
+  // A car without a deck to speak of carries even a ducktail as a wing.
+  if (rear.lift == 0 && car.mounts.rearClearance == 0) {
     AddDucktail(mesh, rear, mounts);
   } else {
     AddWing(mesh, rear, car, mounts, detail);

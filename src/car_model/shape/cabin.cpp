@@ -131,16 +131,19 @@ struct Rings {
   std::vector<float> wall, roof;
 };
 
-Rings RingsOf(Detail detail) {
+Rings RingsOf(const CabinDesign& cabin, Detail detail) {
   if (detail == Detail::Far) return {1, {-0.15f, 0.05f, 0.9f, 1}, {1}};
-  if (detail == Detail::Near) return {2, {-0.15f, 0.05f, 0.5f, 0.92f, 1}, {0.3f, 1}};
+  if (detail == Detail::Near) {
+    if (cabin.bulge > 0.5f) return {2, {-0.15f, 0.05f, 0.5f, 0.92f, 1}, {0.3f, 1}};
+    return {2, {-0.15f, 0.05f, 0.92f, 1}, {1}};
+  }
   return {5, {-0.15f, 0.05f, 0.27f, 0.5f, 0.72f, 0.92f, 1}, {0.06f, 0.16f, 0.35f, 0.65f, 1}};
 }
 
 }  // namespace
 
 MeshPtr BuildCabin(const CabinDesign& cabin, const Mesh& hull, Detail detail) {
-  const Rings steps = RingsOf(detail);
+  const Rings steps = RingsOf(cabin, detail);
   const CabinForm form(cabin, hull, steps.planSteps);
   std::vector<Ring> rings;
   for (const float height : steps.wall) rings.push_back(form.Wall(height));

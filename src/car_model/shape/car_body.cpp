@@ -23,7 +23,7 @@ float FaceZ(const BarrelDesign& barrel, const Mesh& skin, float proud) {
 
 std::vector<Vec3> FindChin(const CarDesign& car, const Mesh& hull, int steps) {
   const HullDesign::Section& nose = car.hull.sections.back();
-  const float nearestZ = car.wheels.axle + car.wheels.radius + 0.15f;
+  const float nearestZ = RearmostOfFront(car) + 0.09f;
   std::vector<Vec3> chin;
   float z = nose.z;
   for (int step = 0; step <= steps; ++step) {
@@ -74,7 +74,7 @@ BuiltBody BuildCarBody(const CarDesign& car, Detail detail) {
   if (cabin) mesh.Append(*cabin);
   const MeshPtr shell = mesh.Build();
 
-  const int steps = detail == Detail::Showroom ? 8 : detail == Detail::Near ? 4 : 2;
+  const int steps = detail == Detail::Showroom ? 8 : 2;
   Mounts mounts{FindChin(car, *hull, steps), FindDeck(car, *shell, car.mounts.rearZ, steps),
                 FindDeck(car, *shell, car.mounts.rearZ + kDeckDepth, steps)};
 
@@ -97,6 +97,13 @@ BuiltBody BuildCarBody(const CarDesign& car, Detail detail) {
   if (car.driver) AddDriver(mesh, *car.driver, detail);
   if (detail == Detail::Far) AddFixedWheels(mesh, car.wheels);
   return {mesh.Build(), mounts};
+}
+
+float RearmostOfFront(const CarDesign& car) {
+  const WheelsDesign& wheels = car.wheels;
+  const float innerFace = 2 * WheelCentre(wheels).x - wheels.track;
+  const bool fitsBetween = car.mounts.frontSpan + 0.1f < innerFace;
+  return wheels.axle + (fitsBetween ? 0 : wheels.radius + 0.06f);
 }
 
 Vec3 WheelCentre(const WheelsDesign& wheels) {

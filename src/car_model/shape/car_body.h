@@ -32,5 +32,7 @@ MeshPtr BuildRear(const RearDesign& rear, const CarDesign& car, const Mounts& mo
 
 // The centre of the front right wheel.
 Vec3 WheelCentre(const WheelsDesign& wheels);
+// How far back a front may reach without fouling the wheels.
+float RearmostOfFront(const CarDesign& car);
 
 }  // namespace Ostrel

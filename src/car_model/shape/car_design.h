@@ -149,7 +149,7 @@ struct MountsDesign {
   float rearZ = -2;
   float rearHalfWidth = 1;
   float rearSpan = 1.25f;
-  // The least lift at which a wing clears the wheels.
+  // The least lift of a wing, on a car whose tail is too low or too narrow to carry a ducktail.
   float rearClearance = 0;
 };
 

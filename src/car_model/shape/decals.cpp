@@ -101,7 +101,8 @@ void AddDecals(MeshBuilder& mesh, const CarDesign& car, const Mesh& skin, const 
   std::vector<int> layers;
   for (const DecalDesign& decal : car.decals) {
     const Bounds extent = Extent(decal);
-    int layer = 1;
+    // Lamps and grilles lie over a stripe that runs down from the bonnet or the boot.
+    int layer = decal.on == Facing::Nose || decal.on == Facing::Tail ? 2 : 1;
     for (std::size_t below = 0; below < layers.size(); ++below) {
       const DecalDesign& other = car.decals[below];
       if (other.on == decal.on && Overlap(Extent(other), extent)) {

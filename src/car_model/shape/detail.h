@@ -20,8 +20,9 @@ struct Fineness {
 };
 
 constexpr Fineness FinenessOf(Detail detail) {
-  constexpr Fineness kLevels[kDetailCount] = {
-      {3, 1, 1, 9, 8, 6, 3, 0.42f}, {5, 2, 2, 1.2f, 14, 8, 4, 0}, {12, 5, 6, 0.22f, 36, 20, 10, 0}};
+  constexpr Fineness kLevels[kDetailCount] = {{3, 1, 1, 9, 7, 4, 3, 0.48f},
+                                              {4, 2, 2, 1.5f, 12, 6, 3, 0.08f},
+                                              {12, 5, 6, 0.22f, 36, 20, 10, 0}};
   return kLevels[static_cast<int>(detail)];
 }
 

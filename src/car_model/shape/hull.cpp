@@ -75,8 +75,8 @@ class HullForm {
     const bool isNose = point.z > 0;
     const HullDesign::End& end = isNose ? hull.nose : hull.tail;
     const Section& last = isNose ? hull.sections.back() : hull.sections.front();
-    const float room = std::abs(last.z) - wheels.axle - (wheels.arches ? ArchRadius() * 0.6f : 0);
-    const float length = std::clamp(room, 0.3f, kEndLength);
+    const float room = std::abs(last.z) - wheels.axle - (wheels.arches ? ArchRadius() : 0);
+    const float length = std::max(std::min(room, kEndLength), end.bow + std::abs(end.lean) + 0.08f);
     const float weight = Clamp01(1 + (std::abs(point.z) - std::abs(last.z)) / length);
     const float across = point.x / last.halfWidth;
     const float height = (point.y - last.floor) / (last.shoulder - last.floor);
@@ -252,7 +252,12 @@ void AddEnd(MeshBuilder& mesh, const HullForm& form, float z, float bevel, Detai
 
 void AddArch(MeshBuilder& mesh, const HullForm& form, const CarDesign& car, float axleZ,
              Detail detail) {
-  const float lipX = car.wheels.track + 0.01f;
+  // The lip stands out furthest over the wheel, and draws in with the body toward its feet.
+  const auto lipX = [&](const Vec2& edge) {
+    const float taper = form.SectionAt(axleZ).halfWidth - form.SectionAt(edge.x).halfWidth;
+    const float tuck = 0.05f * InverseLerp(car.wheels.radius, 0.2f, edge.y);
+    return car.wheels.track + 0.01f - std::max(taper, 0.0f) - tuck;
+  };
   const float wellX = car.wheels.track - kWheelWidth * car.wheels.radius / kWheelRadius - 0.06f;
   const auto ring = [&](float radius, const auto& xAt) {
     std::vector<Vec3> points;
@@ -268,10 +273,10 @@ void AddArch(MeshBuilder& mesh, const HullForm& form, const CarDesign& car, floa
     return Cut(rib, edge.y).front().position.x - 0.03f;
   };
   const float radius = form.ArchRadius() - 0.01f;
-  const auto opening = ring(radius, [&](const Vec2&) { return lipX; });
+  const auto opening = ring(radius, lipX);
   const auto well = ring(radius, [&](const Vec2&) { return wellX; });
   if (detail != Detail::Far) {
-    const auto crest = ring(radius + kArchLipWidth, [&](const Vec2&) { return lipX; });
+    const auto crest = ring(radius + kArchLipWidth, lipX);
     mesh.Use(*car.wheels.arches).Smooth(60);
     mesh.Loft({opening, crest, ring(radius + kArchLipWidth + 0.06f, skinX)}, {.closed = false});
   }

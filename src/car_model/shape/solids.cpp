@@ -25,6 +25,27 @@ std::vector<Vec3> PodRing(const PodDesign& pod, const PodDesign::Section& sectio
   return ring;
 }
 
+// From the back to the middle of the face, which is the last segment.
+std::vector<Vec2> BarrelProfile(const BarrelDesign& barrel, Detail detail) {
+  const float radius = barrel.radius, bore = radius * barrel.bore, back = -barrel.length;
+  const Vec2 rim{radius, -0.3f * (radius - bore)};
+  if (detail == Detail::Showroom) {
+    return {
+        {0, back},           {radius, back}, rim, {(radius + bore) / 2, 0}, {bore, -0.1f * radius},
+        {0, -0.05f * radius}};
+  }
+  // The race is seen from behind, where a lamp that looks ahead shows only its back.
+  if (barrel.on == Facing::Nose) return {{0, back * 1.3f}, {radius, 0}, {0, 0}};
+  if (detail == Detail::Far) return {{radius, back}, {bore, 0}, {0, 0}};
+  return {{radius, back}, rim, {bore, 0}, {0, 0}};
+}
+
+int BarrelSides(const BarrelDesign& barrel, Detail detail) {
+  const Fineness fineness = FinenessOf(detail);
+  if (barrel.radius > 0.3f) return fineness.wheelSides;
+  return fineness.roundSides + (barrel.on == Facing::Tail ? 2 : 0);
+}
+
 }  // namespace
 
 void AddPod(MeshBuilder& mesh, const PodDesign& pod, Detail detail) {
@@ -65,21 +86,11 @@ void AddTube(MeshBuilder& mesh, const TubeDesign& tube, Detail detail) {
 }
 
 void AddBarrel(MeshBuilder& mesh, const BarrelDesign& barrel, float z, Detail detail) {
-  const Fineness fineness = FinenessOf(detail);
   const bool isTailLamp = barrel.face.emission > 0 && barrel.on == Facing::Tail;
-  if (barrel.radius * 2 < fineness.smallest && !isTailLamp) return;
-
-  const float radius = barrel.radius, bore = radius * barrel.bore;
-  std::vector<Vec2> profile{{radius, -barrel.length}, {bore, 0}, {0, 0}};
-  if (detail == Detail::Showroom) {
-    profile = {
-        {0, -barrel.length},      {radius, -barrel.length}, {radius, -0.3f * (radius - bore)},
-        {(radius + bore) / 2, 0}, {bore, -0.1f * radius},   {0, -0.05f * radius}};
-  } else if (detail == Detail::Near) {
-    profile.insert(profile.begin() + 1, {radius, -0.2f * (radius - bore)});
-  }
+  if (barrel.radius * 2 < FinenessOf(detail).smallest && !isTailLamp) return;
+  const std::vector<Vec2> profile = BarrelProfile(barrel, detail);
   const int faceSegment = static_cast<int>(profile.size()) - 2;
-  const int sides = radius > 0.3f ? fineness.wheelSides : fineness.roundSides;
+  const int sides = BarrelSides(barrel, detail);
   const Placement placement{.at = {barrel.at, z},
                             .turn = {barrel.on == Facing::Nose ? 90 : -90, 0, 0}};
   OnBothSides(mesh, barrel.at.x == 0, [&] {
@@ -93,19 +104,19 @@ void AddBarrel(MeshBuilder& mesh, const BarrelDesign& barrel, float z, Detail de
 
 void AddMirrors(MeshBuilder& mesh, const Vec3& at, Detail detail) {
   if (detail == Detail::Far) return;
-  const PodDesign shell{kBodyPaint,
-                        kGlass,
-                        at.x,
-                        0.4f,
-                        {{at.z - 0.06f, 0.14f, at.y - 0.075f, at.y + 0.075f},
-                         {at.z + 0.04f, 0.13f, at.y - 0.07f, at.y + 0.07f}}};
-  AddPod(mesh, shell, detail);
-  const Vec3 nose = at + Vec3(0, 0, 0.04f);
-  mesh.Mirrored([&] {
-    mesh.Use(kBodyPaint).Smooth(80);
-    if (detail == Detail::Showroom) mesh.Ellipsoid(nose, {0.135f, 0.075f, 0.08f}, 12);
+  const int sides = FinenessOf(detail).roundSides;
+  std::vector<Vec2> profile{{0, -0.12f}, {1, 0.05f}, {0, 0.05f}};
+  if (detail == Detail::Showroom) {
+    profile = {{0, -0.1f}, {0.6f, -0.08f}, {0.95f, -0.02f}, {1, 0.05f}, {0.85f, 0.05f}, {0, 0.05f}};
+  }
+  const int glass = detail == Detail::Showroom ? static_cast<int>(profile.size()) - 2 : -1;
+  mesh.Smooth(60).Mirrored([&] {
+    mesh.Push({.at = at, .turn = {-90, 0, 0}, .scale = {0.15f, 1, 0.085f}});
+    mesh.Lathe(profile, sides,
+               [&](int segment, int) { return segment == glass ? kSteel : kBodyPaint; });
+    mesh.Pop();
   });
-  AddTube(mesh, {kBlackTrim, 0.03f, {at, at + Vec3(-0.24f, -0.17f, 0.02f)}}, detail);
+  AddTube(mesh, {kBlackTrim, 0.03f, {at, at + Vec3(-0.26f, -0.19f, 0.02f)}}, detail);
 }
 
 void AddDriver(MeshBuilder& mesh, const Vec3& helmet, Detail detail) {

@@ -25,9 +25,9 @@ Object& AddViewpoint(Object& stage, const char* name, Vec3 target, float distanc
 
 void AddCamera(Object& stage, Object& set, CarUIManager& manager) {
   manager.posDefault = AddViewpoint(stage, "posDefault", {0, 0.7f, 0}, 24.5f, 13);
-  manager.posWheel = AddViewpoint(stage, "posWheel", {-0.2f, 0.7f, 0}, 21.5f, 6);
-  manager.posRear = AddViewpoint(stage, "posRear", {-0.2f, 1, -1}, 18, 12);
-  manager.posFront = AddViewpoint(stage, "posFront", {-0.45f, 0.6f, -1}, 19.5f, 10);
+  manager.posWheel = AddViewpoint(stage, "posWheel", {-0.1f, 0.7f, 0}, 23, 7);
+  manager.posRear = AddViewpoint(stage, "posRear", {-0.1f, 0.9f, -1}, 19, 12);
+  manager.posFront = AddViewpoint(stage, "posFront", {-0.25f, 0.7f, -1}, 21, 10);
   manager.posPaint = AddViewpoint(stage, "posPaint", {0, 0.7f, 0}, 23, 18);
   manager.posLight = AddViewpoint(stage, "posLight", {0, 0.4f, 0}, 26, 25);
 

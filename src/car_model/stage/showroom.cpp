@@ -100,11 +100,11 @@ void AddTurntableDisc(Object& turntable) {
 
 void LightAsShowroom(Camera& camera, Object& parent) {
   Object& lamp = parent.AddChild("KeyLight");
-  lamp.SetLocalEulerAngles({52, 38, 0});
+  lamp.SetLocalEulerAngles({46, 30, 0});
   camera.light = lamp.Add<Light>();
   camera.light->intensity = 0.55f;
   camera.atmosphere =
-      Atmosphere{.ambient = {{0.66f, 0.69f, 0.78f}, {0.55f, 0.56f, 0.64f}, {0.3f, 0.32f, 0.42f}}};
+      Atmosphere{.ambient = {{0.66f, 0.69f, 0.78f}, {0.62f, 0.63f, 0.7f}, {0.3f, 0.32f, 0.42f}}};
   camera.backdrop = Camera::Backdrop::Color;
   camera.background = kGloom;
 }
