@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/settings.h"
+
 // The game's fixed texts. Those with braces are formats: fmt::format(LocalizeKeys::level, 3).
 namespace Ostrel {
 
@@ -70,19 +72,18 @@ inline constexpr char SmoothCollider[] = "SmoothCollider";
 inline constexpr char BodyTrapCollider[] = "BodyTrapCollider";
 }  // namespace Tagkeys
 
-// The second ad network's units, until the remote settings name others.
+// The second ad network's units, until the remote settings name others. Like the mediation's units
+// below, they are taken from the settings at launch.
 namespace AdsKeys {
-inline const std::vector<std::string> openAdsID = {"ad-unit-4021957730164482/5180236947"};
-inline const std::vector<std::string> openAdsInterstitialID = {
-    "ad-unit-4021957730164482/7704915823"};
+inline std::vector<std::string> openAdsID = {Settings().secondAppOpenAdUnit};
+inline std::vector<std::string> openAdsInterstitialID = {Settings().secondInterstitialAdUnit};
 }  // namespace AdsKeys
 
-// The units of the ad mediation.
 namespace AdUnitKeys {
-inline constexpr char bannerID[] = "5b1e07c49a3d82f6";
-inline constexpr char interstitialID[] = "c83f6d20e5749b1a";
-inline constexpr char rewardedID[] = "2a94e1b7f06c5d38";
-inline constexpr char openAppID[] = "e67c3598b2d10af4";
+inline std::string bannerID = Settings().bannerAdUnit;
+inline std::string interstitialID = Settings().interstitialAdUnit;
+inline std::string rewardedID = Settings().rewardedAdUnit;
+inline std::string openAppID = Settings().appOpenAdUnit;
 }  // namespace AdUnitKeys
 
 }  // namespace Ostrel

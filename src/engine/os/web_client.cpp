@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <future>
 #include <mutex>
 #include <thread>
@@ -136,7 +137,16 @@ class WebClient::Worker {
     return MultiHandle(curl_multi_init());
   }
 
+  // Writing to a connection that the server has dropped would otherwise end the process.
+  static void BlockBrokenPipe() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+  }
+
   void Run(const std::stop_token& stop) {
+    BlockBrokenPipe();
     while (!stop.stop_requested()) {
       StartIncoming();
       DropIf([](const Running& item) { return item.transfer->abandoned.load(); });

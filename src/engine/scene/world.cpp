@@ -63,6 +63,18 @@ void World::RunFrame(float realSeconds) {
   RunSystems(Phase::Cleanup);
 }
 
+void World::RunInterfaceFrame() {
+  time.Advance(0);
+  for (const Phase phase : {Phase::Input, Phase::Layout, Phase::DrawInterface}) RunSystems(phase);
+  DestroyDoomed();
+}
+
+void World::Redraw() {
+  for (const Phase phase : {Phase::Layout, Phase::DrawScene, Phase::DrawInterface}) {
+    RunSystems(phase);
+  }
+}
+
 void World::NotifyPause(bool paused) {
   NotifyAll({*this, [paused](Component& each) { each.OnAppPause(paused); }});
 }

@@ -115,6 +115,13 @@ class World : public Tracked {
   void SetScreenSize(Vec2i size) { screenSize = glm::max(size, Vec2i(1)); }
 
   void RunFrame(float realSeconds);
+  // For a suspended game: real time goes by, and nothing else happens.
+  void PassRealTime(float seconds) { time.realNow += seconds; }
+  // For a suspended game: the interface takes touches and is drawn, while all else stands still.
+  void RunInterfaceFrame();
+  // Draws the last frame again.
+  void Redraw();
+
   void NotifyPause(bool paused);
   void NotifyFocus(bool focused);
   void NotifyQuit();

@@ -1,0 +1,20 @@
+#include <random>
+
+#include "engine/os/window_runner.h"
+#include "app/command_line.h"
+#include "app/game.h"
+#include "app/version.h"
+
+int main(int argc, char** argv) {
+  using namespace Ostrel;
+  return RunProgram(kProgramName, [&] {
+    CommandLine commandLine(kProgramName, "A one-finger car race: hold to drive, drag to steer.");
+    std::optional<LaunchOptions> options = commandLine.Parse(argc, argv);
+    if (!options) return;
+    options->seed = std::random_device()();
+
+    Window window({.title = kGameTitle, .size = options->size});
+    Game game(*options);
+    WindowRunner(window, game.loop).Run();
+  });
+}

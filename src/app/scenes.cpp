@@ -1,0 +1,43 @@
+#include "app/scenes.h"
+
+#include "engine/scene/scenes.h"
+#include "data/keys.h"
+#include "services/ads/ad_mediation_manager.h"
+#include "services/ads/app_open_ads_manager.h"
+#include "services/analytics/analytics_manager.h"
+#include "services/manager.h"
+#include "services/startup/force_update_manager.h"
+#include "services/startup/launch.h"
+#include "services/startup/social_sdk_manager.h"
+
+namespace Ostrel {
+namespace {
+
+// The services that have work of their own from the start. The others come on first use.
+void StartServices() {
+  AnalyticsManager::Instance();
+  SocialSdkManager::Instance();
+  AdMediationManager::Instance();
+  ForceUpdateManager::Instance();
+  AppOpenAdsManager::Instance();
+  Manager::Instance();
+}
+
+void BuildBootScene() {
+  StartServices();
+  Object::Create("PrivacyPolicy").Add<PrivacyPolicy>();
+}
+
+void BuildFirstScene() { Object::Create("UIFirstScene").Add<UIFirstScene>(); }
+
+void BuildGamePlayScene() {}
+
+}  // namespace
+
+void RegisterScenes() {
+  Scenes::Register(kBootScene, BuildBootScene);
+  Scenes::Register(SceneKeys::FirstScene, BuildFirstScene);
+  Scenes::Register(SceneKeys::GamePlay, BuildGamePlayScene);
+}
+
+}  // namespace Ostrel

@@ -1,0 +1,71 @@
+#include "playtest/targets.h"
+
+#include <charconv>
+#include <optional>
+
+#include "engine/scene/world.h"
+#include "engine/ui/interface.h"
+#include "framework/popups/base_popup.h"
+
+namespace Ostrel::Playtest {
+namespace {
+
+struct Step {
+  std::string_view name;
+  unsigned skip = 0;
+};
+
+std::optional<Step> ParseStep(std::string_view text) {
+  const size_t mark = text.find('#');
+  Step step{text.substr(0, mark)};
+  if (step.name.empty()) return std::nullopt;
+  if (mark == std::string_view::npos) return step;
+  const char* const end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data() + mark + 1, end, step.skip);
+  return error == std::errc() && stop == end ? std::optional(step) : std::nullopt;
+}
+
+// Depth first. Counts `step.skip` down as it passes matches.
+Object* FindBelow(const Object& parent, Step& step) {
+  for (Object& child : parent.Children()) {
+    if (!child.IsActiveSelf()) continue;
+    if (child.name == step.name && !child.IsDoomed() && step.skip-- == 0) return &child;
+    if (Object* found = FindBelow(child, step)) return found;
+  }
+  return nullptr;
+}
+
+Object* FindFrom(const Object& parent, std::string_view target) {
+  const size_t slash = target.find('/');
+  std::optional<Step> step = ParseStep(target.substr(0, slash));
+  Object* found = step ? FindBelow(parent, *step) : nullptr;
+  if (!found || slash == std::string_view::npos) return found;
+  return FindFrom(*found, target.substr(slash + 1));
+}
+
+}  // namespace
+
+bool IsWellFormedTarget(std::string_view target) {
+  const size_t slash = target.find('/');
+  return ParseStep(target.substr(0, slash)) &&
+         (slash == std::string_view::npos || IsWellFormedTarget(target.substr(slash + 1)));
+}
+
+Object* FindTarget(std::string_view target) { return FindFrom(World::Root(), target); }
+
+Vec2 CentreOf(const Object& object) {
+  const Vec2 place = ui::ScreenBoxOf(object).Centre() / Vec2(World::ScreenSize());
+  return {place.x, 1 - place.y};
+}
+
+std::string OpenScreens() {
+  std::string names;
+  for (const auto& popup : World::Root().GetAllInChildren<Framework::BasePopup>()) {
+    if (!popup->IsActive()) continue;
+    if (!names.empty()) names += ' ';
+    names += popup->GetObject().name;
+  }
+  return names.empty() ? "none" : names;
+}
+
+}  // namespace Ostrel::Playtest
