@@ -4,17 +4,10 @@
 #include "data/data_manager.h"
 
 namespace Ostrel {
-namespace {
-
-// Under the engines and the effects.
-constexpr float kMusicVolume = 0.6f;
-
-}  // namespace
 
 void AudioManager::OnCreate() {
   SingletonDontDestroy::OnCreate();
   music = GetObject().Add<AudioSource>();
-  music->SetVolume(kMusicVolume);
   sound = GetObject().Add<AudioSource>();
 }
 
