@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/os/files.h"
+#include "engine/scene/templates.h"
+#include "race/maps/map_list.h"
+
+namespace Ostrel {
+
+// Downloaded maps in one folder, each with its version in a file beside it.
+class MapCache {
+ public:
+  static constexpr size_t kMaxBundleBytes = 1 << 20;
+
+  // How a download ended.
+  struct Outcome {
+    enum class Kind { Saved, RequestFailed, Empty, WriteFailed };
+
+    Kind kind;
+    std::string error;
+  };
+
+  explicit MapCache(Path folder = {}) : folder(std::move(folder)) {}
+
+  // Nothing unless both the map and its version are there.
+  std::optional<std::string> VersionOf(const MapInfo& map) const;
+
+  // Fetches and writes in the background. Whatever goes wrong, the entry that was there stays whole.
+  void Download(const std::string& url, const MapInfo& map, Action<const Outcome&> onDone) const;
+
+  // Empty if there is no such file. Throws JsonError if it is no track that can be raced.
+  Templates::Builder Load(const std::string& bundleName) const;
+
+ private:
+  Path BundlePath(const MapInfo& map) const { return folder / map.bundleName; }
+  Path VersionPath(const MapInfo& map) const { return folder / (map.bundleName + ".version"); }
+  std::error_code Store(const MapInfo& map, std::string_view bytes) const;
+
+  Path folder;
+};
+
+}  // namespace Ostrel
