@@ -47,7 +47,8 @@ void CommandLine::AddOption(const std::string& name, const std::string& valueNam
 }
 
 void CommandLine::AddSwitch(const std::string& name, const std::string& help, bool& value) {
-  parser->add_flag_callback(name, [&value] { value = true; }, help);
+  parser->add_flag_callback(
+      name, [&value] { value = true; }, help);
 }
 
 std::optional<LaunchOptions> CommandLine::Parse(int argc, const char* const* argv) {
@@ -57,7 +58,8 @@ std::optional<LaunchOptions> CommandLine::Parse(int argc, const char* const* arg
     parser->exit(request);
     return std::nullopt;
   }
-  LaunchOptions options{.dataFolder = dataFolder ? Path(*dataFolder) : UserDataFolder(kProgramName)};
+  LaunchOptions options{.dataFolder =
+                            dataFolder ? Path(*dataFolder) : UserDataFolder(kProgramName)};
   if (size) options.size = ParseSize(*size);
   if (configFile) options.settings = Settings::Load(*configFile);
   return options;

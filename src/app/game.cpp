@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "engine/os/device.h"
+#include "engine/scene/scenes.h"
 #include "platform/platform.h"
 #include "data/keys.h"
 #include "app/scenes.h"

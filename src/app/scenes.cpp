@@ -1,6 +1,8 @@
 #include "app/scenes.h"
 
 #include "engine/scene/scenes.h"
+#include "engine/ui/builder.h"
+#include "framework/popups/popup_manager.h"
 #include "data/keys.h"
 #include "services/ads/ad_mediation_manager.h"
 #include "services/ads/app_open_ads_manager.h"
@@ -9,6 +11,7 @@
 #include "services/startup/force_update_manager.h"
 #include "services/startup/launch.h"
 #include "services/startup/social_sdk_manager.h"
+#include "race/maps/map_manager.h"
 
 namespace Ostrel {
 namespace {
@@ -21,6 +24,7 @@ void StartServices() {
   ForceUpdateManager::Instance();
   AppOpenAdsManager::Instance();
   Manager::Instance();
+  MapManager::Instance();
 }
 
 void BuildBootScene() {
@@ -28,9 +32,18 @@ void BuildBootScene() {
   Object::Create("PrivacyPolicy").Add<PrivacyPolicy>();
 }
 
-void BuildFirstScene() { Object::Create("UIFirstScene").Add<UIFirstScene>(); }
+void AddPopupManager() {
+  const ui::Builder canvas = ui::Canvas::Create("Canvas").GetObject();
+  auto& manager = canvas.Layer("Popups").Add<Framework::PopupManager>();
+  manager.subPopupManager = canvas.Layer("SubPopups").GetObject();
+}
 
-void BuildGamePlayScene() {}
+void BuildFirstScene() {
+  AddPopupManager();
+  Object::Create("UIFirstScene").Add<UIFirstScene>();
+}
+
+void BuildGamePlayScene() { AddPopupManager(); }
 
 }  // namespace
 

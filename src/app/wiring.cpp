@@ -1,15 +1,21 @@
 #include "app/wiring.h"
 
+#include "framework/popups/popup_manager.h"
+#include "framework/widgets/ui_button.h"
 #include "data/data_manager.h"
 #include "services/analytics/analytics_manager.h"
+#include "services/audio_manager.h"
 #include "services/screen_openers.h"
+#include "race/track/map_builder.h"
 
 namespace Ostrel {
 namespace {
 
 void ConnectRecords() {
   DataManager& data = DataManager::Instance();
-  data.reportLevel = [](int level) { AnalyticsManager::Instance().LogEventProperties_Level(level); };
+  data.reportLevel = [](int level) {
+    AnalyticsManager::Instance().LogEventProperties_Level(level);
+  };
   data.showToast = [](const std::string& text) { ScreenOpeners::Get().notification(text); };
 }
 
@@ -22,9 +28,13 @@ void ConnectScreens() {
 
 }  // namespace
 
-void RegisterTemplates() {}
+void RegisterTemplates() {
+  Framework::PopupManager::RegisterTemplates();
+  RegisterMapTemplates();
+}
 
 void ConnectLayers() {
+  Framework::UIButton::playClickSound = [] { AudioManager::Instance().PlayAudio_Button(); };
   ConnectRecords();
   ConnectScreens();
 }

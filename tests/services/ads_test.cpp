@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "data/events.h"
 #include "services/ads/ad_mediation_manager.h"
 #include "services/ads/app_open_ads_manager.h"
 #include "services/ads/banner_manager.h"
 #include "services/manager.h"
 #include "services/screen_openers.h"
-#include "data/events.h"
 #include "support/data_test.h"
 #include "support/scripted_ads.h"
 
@@ -198,7 +198,8 @@ TEST_F(AdsTest, TheBannerSlotShowsOneBannerOrNone) {
     bool trick;
     int secondNetwork;
     bool own;
-  } cases[] = {{false, 0, false}, {true, 0, false}, {false, 1, false}, {true, 2, false}, {true, 1, true}};
+  } cases[] = {
+      {false, 0, false}, {true, 0, false}, {false, 1, false}, {true, 2, false}, {true, 1, true}};
   for (const auto& c : cases) {
     Progress().RemotePrefs.enable_trick_native_ads = c.trick;
     Progress().RemotePrefs.OnSecondAdNetwork = c.secondNetwork;

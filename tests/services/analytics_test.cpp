@@ -68,9 +68,9 @@ TEST_F(AnalyticsTest, SendsOneItemEveryTwoSecondsOfGameTimeByPriority) {
   EXPECT_EQ(Sent().size(), 2u);
 
   RunSeconds(30);
-  ASSERT_THAT(SentNames(), ElementsAre("ad_impression", "ad_impression_1", "ad_impression_2",
-                                       "ad_impression_3", "ad_impression_4", "level", "first",
-                                       "second", "iap_show"));
+  ASSERT_THAT(SentNames(),
+              ElementsAre("ad_impression", "ad_impression_1", "ad_impression_2", "ad_impression_3",
+                          "ad_impression_4", "level", "first", "second", "iap_show"));
   EXPECT_EQ(Sent()[2]["parameters"],
             Json::Parse(R"({"ad_platform":"Android","value":1.0,"currency":"USD"})"));
   EXPECT_EQ(Sent()[5]["value"], Json("7"));
@@ -147,8 +147,10 @@ TEST_F(AnalyticsTest, AnUpdateIsForcedOnAListedVersionWhenTheStoreHasOne) {
     std::vector<std::string> versions;
     bool storeHasUpdate;
     int notices;
-  } cases[] = {{{" 1.2.3\n"}, true, 1},     {{"", " ", "1.2.30", "ALL"}, true, 0},
-               {{"0.9", "all"}, true, 1},   {{"all", "1.2.3"}, true, 1},
+  } cases[] = {{{" 1.2.3\n"}, true, 1},
+               {{"", " ", "1.2.30", "ALL"}, true, 0},
+               {{"0.9", "all"}, true, 1},
+               {{"all", "1.2.3"}, true, 1},
                {{"1.2.3"}, false, 0}};
   Device::Get().appVersion = "1.2.3";
   int notices = 0;

@@ -26,7 +26,8 @@ TEST_F(ManagerTest, TheRankTablePutsComputerRacersRoundThePlayer) {
   const struct {
     int player;
     std::vector<int> computers;
-  } cases[] = {{2, {1, 3, 4, 5, 6}}, {1, {2, 3, 4, 5, 6}}, {6, {1, 2, 3, 4, 5}}, {9, {1, 2, 3, 4, 5, 6}}};
+  } cases[] = {
+      {2, {1, 3, 4, 5, 6}}, {1, {2, 3, 4, 5, 6}}, {6, {1, 2, 3, 4, 5}}, {9, {1, 2, 3, 4, 5, 6}}};
   Manager& manager = Manager::Instance();
   for (const auto& c : cases) {
     manager.GetRank(c.player);
@@ -53,8 +54,15 @@ TEST_F(ManagerTest, SortingFollowsThePlacesTheCarsWroteAndKeepsTiesInOrder) {
 
 TEST_F(ManagerTest, TheMultiplierScalesCurrenciesAndDropsTheFraction) {
   using enum ItemType;
-  Manager::Instance().AddCurrency({{Coin, 15}, {Nitro, 1}, {Shield, 2}, {Ticket, 3}, {X3Coin, 1},
-                                   {NitroStart, 1}, {NoAds_Inter, 1}, {NoAds_Banner, 1}, {Car, 1, 4}},
+  Manager::Instance().AddCurrency({{Coin, 15},
+                                   {Nitro, 1},
+                                   {Shield, 2},
+                                   {Ticket, 3},
+                                   {X3Coin, 1},
+                                   {NitroStart, 1},
+                                   {NoAds_Inter, 1},
+                                   {NoAds_Banner, 1},
+                                   {Car, 1, 4}},
                                   1.5f);
 
   const GameData& progress = Progress();

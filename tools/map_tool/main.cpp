@@ -27,7 +27,8 @@ bool Pack(const Path& folder, std::span<const std::string> tracks) {
 bool TryServer(const Path& dataFolder, const std::string& url) {
   World world;
   Device::Get().UseDataFolder(dataFolder);
-  auto& loader = Object::Create("Loader").Add<MapBundleTestLoader>(url.ends_with('/') ? url : url + '/');
+  auto& loader =
+      Object::Create("Loader").Add<MapBundleTestLoader>(url.ends_with('/') ? url : url + '/');
   while (!loader.IsFinished()) {
     world.RunFrame(Time::kStep);
     std::this_thread::sleep_for(std::chrono::duration<float>(Time::kStep));

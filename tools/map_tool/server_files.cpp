@@ -81,6 +81,7 @@ bool MapPacker::PackTrack(const Path& track, const Path& folder) {
 
 bool MetadataGenerator::GenerateMetadata(const Path& bundleFolder, const Path& metadataFolder) {
   return Attempt("Cannot write the map list: ", [&] {
+    fs::create_directories(metadataFolder);
     std::vector<MapInfo> maps;
     for (const Path& file : BundlesIn(bundleFolder)) {
       if (const std::optional<int> level = LevelOf(file.filename())) {

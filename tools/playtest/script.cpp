@@ -192,7 +192,8 @@ void Script::Run(Session& session) const {
     try {
       line.run(session);
     } catch (const std::exception& error) {
-      throw Failure(fmt::format("{}: {} (open screens: {})", line.label, error.what(), OpenScreens()));
+      throw Failure(
+          fmt::format("{}: {} (open screens: {})", line.label, error.what(), OpenScreens()));
     }
   }
 }

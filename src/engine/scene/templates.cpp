@@ -20,6 +20,11 @@ void Register(std::string path, Builder builder) {
 
 bool Exists(std::string_view path) { return World::Use<Registry>().builders.contains(path); }
 
+const Builder& Get(std::string_view path) {
+  if (!Exists(path)) throw std::out_of_range(fmt::format("there is no template \"{}\"", path));
+  return World::Use<Registry>().builders.find(path)->second;
+}
+
 Object* Instantiate(std::string_view path, Object* parent) {
   const auto& builders = World::Use<Registry>().builders;
   const auto found = builders.find(path);

@@ -14,6 +14,8 @@ using Builder = std::function<void(Object& root)>;
 
 void Register(std::string path, Builder builder);
 bool Exists(std::string_view path);
+// Throws if there is no such template.
+const Builder& Get(std::string_view path);
 
 // Builds a new last child of `parent`, named after the end of the path, and then runs its hooks.
 // A missing template is logged and gives null.

@@ -27,7 +27,8 @@ class MapCache {
   // Nothing unless both the map and its version are there.
   std::optional<std::string> VersionOf(const MapInfo& map) const;
 
-  // Fetches and writes in the background. Whatever goes wrong, the entry that was there stays whole.
+  // Fetches and writes in the background. Whatever goes wrong, the entry that was there stays
+  // whole.
   void Download(const std::string& url, const MapInfo& map, Action<const Outcome&> onDone) const;
 
   // Empty if there is no such file. Throws JsonError if it is no track that can be raced.
