@@ -50,7 +50,7 @@ void Apply(CarComputer& car) {
   // One scan's worth of steering then takes it as far as the probe that was chosen.
   car.distanceTeeringDelta = 0.35f;
   car.smoothHorizontalSpeed = 10;
-  car.fingerDownValueMultiplyStart = 0.4f;
+  car.fingerDownValueMultiplyStart = 0.55f;
 }
 
 void Apply(CarFinder& finder) {
@@ -87,11 +87,11 @@ void Apply(CarAudio& audio, bool isPlayer) {
 
 void Apply(RaceCamera& camera, OrbitRig& rig) {
   // The lens is very wide, so the camera sits close for the car to fill a third of the screen.
-  camera.middleRigDefault = {4.6f, 6.6f};
-  camera.middleRigNitro = {3.9f, 6.4f};
+  camera.middleRigDefault = {5.2f, 6.3f};
+  camera.middleRigNitro = {4.4f, 6};
   camera.cameraForwardDistance = 10;
   Orbit& orbit = rig.orbits[OrbitRig::kMiddle];
-  orbit.aimOffset = {0, 2.6f, 3};
+  orbit.aimOffset = {0, 2.8f, 3};
   // The car slides across the picture before the camera follows, which makes steering feel direct.
   orbit.damping.position = {0.45f, 0.1f, 0};
 }

@@ -35,7 +35,11 @@ void DrawList::BeginSprites(float distance, float glow) {
 void DrawList::AddSprite(ParticleShape shape, const Vec3& center, float size, float angle,
                          const Color& color) {
   const float c = std::cos(Radians(angle)) * size / 2, s = std::sin(Radians(angle)) * size / 2;
-  AddQuad(ParticleAtlasArea(shape), center, right * c + up * s, up * c - right * s, color);
+  // One that the camera flies into fades out before it can fill the picture.
+  const float clearness = InverseLerp(0.8f * size, 2 * size, glm::distance(center, eye));
+  if (clearness <= 0) return;
+  AddQuad(ParticleAtlasArea(shape), center, right * c + up * s, up * c - right * s,
+          color.WithAlpha(color.a * clearness));
 }
 
 void DrawList::AddStreak(ParticleShape shape, const Vec3& head, const Vec3& travel, float width,

@@ -138,8 +138,11 @@ ParticleSystem& AddWind(Object& parent) {
 }
 
 ParticleSystem& AddSparks(Object& parent) {
-  ParticleSystem& sparks = AddEmitter(parent, "Sparks", kUpwards, Sparks(24, 16));
-  AddLayer(sparks, "Flash", Flash(2));
+  ParticleStyle streaks = Sparks(24, 14), flash = Flash(1.5f);
+  streaks.followEmitter = flash.followEmitter = true;
+  streaks.acceleration.y = 45;
+  ParticleSystem& sparks = AddEmitter(parent, "Sparks", kUpwards, streaks);
+  AddLayer(sparks, "Flash", flash);
   return sparks;
 }
 

@@ -17,7 +17,7 @@ ParticleSystem& AddTyreSmoke(Object& parent);
 // Streaks that rush backwards past the parent. Drive `lifetimeShare` with the speed.
 ParticleSystem& AddWind(Object& parent);
 
-// One burst for each Play.
+// One burst for each Play. Sparks go along with the parent, streaming out behind it.
 ParticleSystem& AddSparks(Object& parent);
 ParticleSystem& AddExplosion(Object& parent);
 ParticleSystem& AddConfetti(Object& parent);

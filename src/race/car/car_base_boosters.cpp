@@ -62,7 +62,8 @@ void CarBase::SetupNitroEffectObject(Object& effect) {
 void CarBase::SetupSmokeEffectObject(Object& effect) { Replace(smokeEffect, effect); }
 
 void CarBase::SpawnHitToWall(Vec3 position) {
-  Pools::Spawn(PoolKeys::hit_wall, hitToWallTemplate, position);
+  // Carried along, or the camera would be past them before they were seen.
+  Pools::Spawn(PoolKeys::hit_wall, hitToWallTemplate, position, tfBodyRotate.Get());
 }
 
 void CarBase::OnContactStarted(const Collision& collision) {

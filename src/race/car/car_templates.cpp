@@ -23,6 +23,14 @@ namespace {
 constexpr char kSparks[] = "Effects/HitToWall";
 constexpr Color kPlayerCyan = Color::Hex(0x5FD9FF);
 
+// Fades a rival's name out when it is too far off to read, or so near that it would hide the road.
+class LegibleOnly : public ui::Element {
+  void Affect(ui::Look& look) const override {
+    const float scale = look.toScreen.x.x / look.density;
+    look.tint.a *= InverseLerp(0.3f, 0.42f, scale) * InverseLerp(1.15f, 0.9f, scale);
+  }
+};
+
 Object& AddPoint(Object& parent, const char* name, Vec3 position) {
   Object& point = parent.AddChild(name);
   point.SetLocalPosition(position);
@@ -91,9 +99,10 @@ CarAudio& AddAudio(Object& root) {
 
 CarInfo& AddSign(Object& root, bool isPlayer) {
   Object& object = AddPoint(root, "CarInfo", {0, 2.5f, 0});
-  object.SetLocalScale(isPlayer ? 0.008f : 0.013f);
+  object.SetLocalScale(isPlayer ? 0.007f : 0.012f);
   const ui::Builder sign = ui::Builder(object).Size(520, 80);
   sign.Add<ui::Canvas>(-1, ui::Canvas::Space::World);
+  if (!isPlayer) sign.Add<LegibleOnly>();
   CarInfo& info = sign.Add<CarInfo>();
   info.isPlayer = isPlayer;
   sign.Label("txtPlayerName", "", 64)

@@ -1,7 +1,5 @@
 #include "engine/physics/detail/pair.h"
 
-#include <utility>
-
 #include <BulletCollision/BroadphaseCollision/btCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
@@ -89,7 +87,9 @@ btPersistentManifold* Pair::FindContacts(float step) {
 
 std::optional<Touch> Pair::Conclude() {
   const std::optional<Touch> touch = IsZone() ? ZoneTouch() : SolidTouch();
-  return std::exchange(wasTouching, touch.has_value()) ? std::nullopt : touch;
+  const bool wasTouching = IsTouching();
+  stepsApart = touch ? 0 : std::min(stepsApart + 1, kStepsToPart);
+  return wasTouching ? std::nullopt : touch;
 }
 
 std::optional<Touch> Pair::SolidTouch() const {
@@ -111,7 +111,7 @@ std::optional<Touch> Pair::SolidTouch() const {
 std::optional<Touch> Pair::ZoneTouch() {
   const float travel = glm::distance(Travel(*first), Travel(*second));
   const float strides = std::ceil(2 * travel / (first->thickness + second->thickness));
-  const int samples = wasTouching ? 1 : std::max(ToInt(std::min(strides, kMostZoneSamples)), 1);
+  const int samples = IsTouching() ? 1 : std::max(ToInt(std::min(strides, kMostZoneSamples)), 1);
   for (int i = 1; i <= samples; ++i) {
     const float left = 1 - static_cast<float>(i) / static_cast<float>(samples);
     const btTransform firstAt = Earlier(*first, left), secondAt = Earlier(*second, left);

@@ -37,9 +37,14 @@ class Pair {
   // After the bodies have moved: the touch, if it began in this step.
   std::optional<Touch> Conclude();
 
+  // A pair that has only just parted is kept, so that a rattle does not count as many touches.
+  bool IsSpent() const { return !isNear && !IsTouching(); }
+
   bool isNear = true;
 
  private:
+  static constexpr int kStepsToPart = 12;
+
   // Both come from the dispatcher's pools and go back there.
   struct Release {
     btCollisionDispatcher* dispatcher;
@@ -47,6 +52,7 @@ class Pair {
     void operator()(btPersistentManifold* manifold) const;
   };
 
+  bool IsTouching() const { return stepsApart < kStepsToPart; }
   std::optional<Touch> SolidTouch() const;
   std::optional<Touch> ZoneTouch();
 
@@ -55,7 +61,7 @@ class Pair {
   std::unique_ptr<btCollisionAlgorithm, Release> algorithm;
   std::unique_ptr<btPersistentManifold, Release> sphereManifold;
   btPersistentManifold* manifold = nullptr;
-  bool wasTouching = false;
+  int stepsApart = kStepsToPart;
 };
 
 }  // namespace Ostrel::physics

@@ -83,7 +83,7 @@ void Simulation::FindPairs(float step) {
       if (CanMeet(*shape, other)) KeepPair(*shape, other);
     });
   }
-  std::erase_if(pairs, [](const Pair& pair) { return !pair.isNear; });
+  std::erase_if(pairs, [](const Pair& pair) { return pair.IsSpent(); });
 }
 
 void Simulation::KeepPair(Shape& first, Shape& second) {
