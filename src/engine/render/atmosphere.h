@@ -48,6 +48,9 @@ struct SkyStyle {
   int clouds = 14;
   Color cloudColor{1, 1, 1, 0.9f};
   int stars = 0;
+  // Curtains of northern lights, from their lower hem upward; clear for none.
+  Color auroraHem = kClear;
+  Color auroraTop = kClear;
   // Farthest first.
   std::vector<Skyline> skylines;
   std::uint64_t seed = 1;

@@ -80,6 +80,23 @@ void AddStars(MeshBuilder& mesh, int count, Random& random) {
   }
 }
 
+void AddAurora(MeshBuilder& mesh, const SkyStyle& style, float elevation, Random& random) {
+  constexpr int kSteps = 60;
+  const float phase = random.Range(0.0f, 2 * kPi);
+  std::array<std::vector<Point>, 3> rows;
+  for (int i = 0; i <= kSteps; ++i) {
+    const float bearing = 360.0f * i / kSteps, angle = Radians(bearing);
+    const float hem =
+        elevation + 6 * std::sin(4 * angle + phase) + 2 * std::sin(11 * angle - phase);
+    const float strength = (i % 2 == 0 ? 1 : 0.72f) * (0.65f + 0.35f * std::sin(5 * angle + phase));
+    rows[0].push_back({Toward({bearing, hem - 1.2f}), style.auroraHem.WithAlpha(0)});
+    rows[1].push_back({Toward({bearing, hem}), style.auroraHem.WithAlpha(strength * 0.8f)});
+    rows[2].push_back({Toward({bearing, hem + 20 * strength}), style.auroraTop.WithAlpha(0)});
+  }
+  AddBand(mesh, rows[0], rows[1]);
+  AddBand(mesh, rows[1], rows[2]);
+}
+
 void AddSun(MeshBuilder& mesh, const SkyStyle& style) {
   constexpr int kSides = 28;
   // Radius in sun radii, and opacity.
@@ -182,6 +199,9 @@ MeshPtr BuildFeatures(const SkyStyle& style) {
   Random random(style.seed);
   MeshBuilder mesh;
   AddStars(mesh, style.stars, random);
+  if (style.auroraHem.a > 0) {
+    for (const float elevation : {19.0f, 33.0f}) AddAurora(mesh, style, elevation, random);
+  }
   if (style.sunRadius > 0) AddSun(mesh, style);
   for (int i = 0; i < style.clouds; ++i) {
     const float bearing = 360 * (i + random.Range(0.0f, 0.6f)) / style.clouds;

@@ -80,10 +80,12 @@ void ReadShape(const JsonReader& json, Stretch& stretch) {
 
 PlannedPiece ReadPiece(const JsonReader& json, const Stretch& stretch) {
   json.AllowOnly({"kind", "at", "offset", "height", "size", "speed", "phase", "mirror"});
+  const bool onWater = json["height"].Or(0).Value() == Json("water");
   return {.kind = json["kind"].String(),
           .at = json["at"].Number(0, stretch.length),
           .offset = json["offset"].Or(0).Number(-60, 60),
-          .height = json["height"].Or(0).Number(-60, 60),
+          .height = onWater ? 0 : json["height"].Or(0).Number(-60, 60),
+          .onWater = onWater,
           .size = json["size"].Or(1).Number(0.5f, 3),
           .speed = json["speed"].Or(1).Number(0.25f, 3),
           .phase = json["phase"].Or(0).Number(0, 1),

@@ -20,6 +20,8 @@ struct PlannedPiece {
   // To the right of the road's centre, and above its surface.
   float offset = 0;
   float height = 0;
+  // At the level of the track's water instead.
+  bool onWater = false;
   float size = 1;
   float speed = 1;
   float phase = 0;

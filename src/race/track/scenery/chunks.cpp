@@ -9,9 +9,9 @@ namespace Ostrel {
 namespace {
 
 // Along the road, for each reach.
-constexpr std::array<float, 3> kChunkLengths{48, 72, 216};
-constexpr float kNearRange = 150;
-constexpr float kMiddleRange = 380;
+constexpr std::array<float, 4> kChunkLengths{36, 48, 64, 192};
+// How far off each but the farthest is drawn; that one shows until the fog hides it.
+constexpr std::array<float, 3> kRanges{72, 135, 340};
 // The heights from which a prop shows at middle and at far reach.
 constexpr float kMiddleHeight = 8;
 constexpr float kFarHeight = 44;
@@ -39,7 +39,7 @@ Bitmap PaintWindows() {
 }  // namespace
 
 Sight Chunks::SightOf(const Vec3& center, float radius, Reach reach) const {
-  return camera.SightOf(center, radius, RangeOf(reach) + kChunkLengths[0]);
+  return camera.SightOf(center, radius, RangeOf(reach));
 }
 
 void Chunks::AddProp(const PropModel& model, const Mat4& pose, float distance, float side,
@@ -77,7 +77,7 @@ BakedMesh& Chunks::Find(float distance, Reach reach, int side, bool windows) {
 }
 
 float Chunks::RangeOf(Reach reach) const {
-  return reach == Reach::Near ? kNearRange : reach == Reach::Middle ? kMiddleRange : theme.fog.end;
+  return reach == Reach::Far ? theme.fog.end : kRanges.at(static_cast<std::size_t>(reach));
 }
 
 }  // namespace Ostrel

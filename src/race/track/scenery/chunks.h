@@ -12,7 +12,7 @@ namespace Ostrel {
 // most are out of view, and by how far off it still shows.
 class Chunks {
  public:
-  enum class Reach { Near, Middle, Far };
+  enum class Reach { Close, Near, Middle, Far };
 
   Chunks(const Theme& theme, const CameraPath& camera) : theme(theme), camera(camera) {}
 

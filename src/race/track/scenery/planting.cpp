@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "race/track/grid.h"
+#include "race/track/scenery/road_surface.h"
 
 namespace Ostrel {
 namespace {
@@ -93,24 +94,27 @@ class Planter {
 
   float Any(Vec2 range) { return random.Range(range.x, range.y); }
 
+  void Add(const PropModel& model, const Mat4& pose, float distance, float side) {
+    chunks.AddProp(model, pose, distance, side, random.Range(0.94f, 1.06f));
+    AddShadowOnRoad(chunks, road, model, pose, distance);
+  }
+
   void Put(const PropModel& model, const Vec3& foot, float heading, const Vec3& scale,
            float distance, float side) {
-    const Mat4 pose = Compose(foot, AngleAxis(heading, kUp), scale);
-    chunks.AddProp(model, pose, distance, side, random.Range(0.92f, 1.06f));
+    Add(model, Compose(foot, AngleAxis(heading, kUp), scale), distance, side);
   }
 
   void Span(const Prop& prop, const RoadSection& section, float size = 1) {
     const Vec3 scale = Vec3(section.halfWidth / kUsualHalfWidth, 1, 1) * size;
-    chunks.AddProp(Model(prop), Compose(section.position, section.Rotation(), scale),
-                   section.distance, 0);
+    Add(Model(prop), Compose(section.position, section.Rotation(), scale), section.distance, 0);
     spans.push_back(section.distance);
   }
 
   // The left edge gets the mirror image of the right.
   void Edge(const Prop& prop, const RoadSection& section, float side, float offset, float size) {
     const Vec3 foot = section.At(side * (section.halfWidth + offset));
-    chunks.AddProp(Model(prop), Compose(foot, section.Rotation(), Vec3(side, 1, 1) * size),
-                   section.distance, side);
+    Add(Model(prop), Compose(foot, section.Rotation(), Vec3(side, 1, 1) * size), section.distance,
+        side);
   }
 
   void PlantHoops(const Stretch& stretch, float start) {

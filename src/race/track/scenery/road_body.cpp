@@ -19,6 +19,9 @@ constexpr float kGentleBend = 3.6f;
 using Outline = std::array<Vec2, 3>;
 constexpr Outline kTunnelInside{{{1.2f, -1.5f}, {2.6f, 6}, {-0.4f, 11.6f}}};
 constexpr float kTunnelHeight = 13;
+// Hoops of light, one to so many sections.
+constexpr std::size_t kLampSpacing = 4;
+constexpr float kLampWidth = 1.3f;
 
 // How deep a section lies in its tunnel, from the nearer mouth; 0 outside one.
 float TunnelDepth(const Road& road, const RoadSection& section) {
@@ -138,17 +141,19 @@ class Span {
   }
 
   void AddTunnel(float side) {
-    const Color color = style.tunnel.Shade(IsOddStripe() ? 0.86f : 1);
-    const std::array crown{a.At(0, kTunnelHeight), b.At(0, kTunnelHeight)};
-    const auto inside = [&](std::size_t i) { return Line(side, kTunnelInside[i]); };
-    AddStrip(side, inside(0), inside(1), color, 1);
-    AddStrip(side, inside(1), inside(2), color.Shade(0.85f), 1);
-    AddStrip(side, inside(2), crown, color.Shade(0.7f), 1);
-    if (IsOddStripe()) {
-      const auto lamp = [&](float share) {
-        return Line(side, Mix(kTunnelInside[1], kTunnelInside[2], share) - Vec2(0.15f));
-      };
-      AddStrip(side, lamp(0.3f), lamp(0.48f), style.tunnelLamp.Shade(1 / lightA), 1);
+    const Color color = style.tunnel.Shade(IsOddStripe() ? 1.2f : 1.4f);
+    const auto inside = [&](std::size_t i, float inset) {
+      if (i < kTunnelInside.size()) return Line(side, kTunnelInside[i] - inset);
+      return std::array{a.At(0, kTunnelHeight - inset), b.At(0, kTunnelHeight - inset)};
+    };
+    for (std::size_t i = 0; i < kTunnelInside.size(); ++i) {
+      const float dimming = 1 - 0.13f * static_cast<float>(i);
+      AddStrip(side, inside(i, 0), inside(i + 1, 0), color.Shade(dimming), 1);
+      if (first % kLampSpacing != 0) continue;
+      auto from = inside(i, 0.15f), to = inside(i + 1, 0.15f);
+      from[1] = from[0] + a.forward * kLampWidth;
+      to[1] = to[0] + a.forward * kLampWidth;
+      AddStrip(side, from, to, style.tunnelLamp.Shade(1 / lightA), 1);
     }
     AddTunnelHill(side);
   }
@@ -193,7 +198,7 @@ bool CanJoin(std::span<const RoadSection> sections, std::size_t first) {
 }  // namespace
 
 float DaylightAt(const Road& road, const RoadSection& section) {
-  return Lerp(1.0f, 0.68f, TunnelDepth(road, section) / 16);
+  return Lerp(1.0f, 0.74f, TunnelDepth(road, section) / 16);
 }
 
 void AddRoadBody(Chunks& chunks, const Road& road, const Terrain& terrain) {

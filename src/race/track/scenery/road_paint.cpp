@@ -1,3 +1,4 @@
+#include "engine/core/random.h"
 #include "race/track/grid.h"
 #include "race/track/scenery/road_surface.h"
 
@@ -32,6 +33,26 @@ class Painter {
         return side * (section.halfWidth - kKerbWidth) / 3 + Vec2(-kLineWidth, kLineWidth) / 2.0f;
       };
       Face(a, across(a), b, across(b), style.line);
+    }
+  }
+
+  // Streaks of lighter and darker asphalt, which show the speed where there are no marks.
+  void Flecks(std::size_t index) {
+    constexpr int kFlecks = 6;
+    const RoadSection &a = road.Sections()[index], &b = road.Sections()[index + 1];
+    if (TwistStrips(a, b) > 2) return;
+    const Sight above{{a.At(0, Road::kHeadroom)}};
+    for (int i = 0; i < kFlecks; ++i) {
+      const float across = random.Range(-1.0f, 1.0f) * (a.halfWidth - 1.5f);
+      const float from = random.Range(0.0f, 0.5f), to = from + random.Range(0.25f, 0.5f);
+      const float half = random.Range(0.05f, 0.13f);
+      const Color color = style.surface.Shade(DaylightAt(road, a) * (i % 2 == 0 ? 1.16f : 0.88f));
+      const auto at = [&](float aside, float along) {
+        const Vec3 point = Mix(a.At(across + aside, 0.025f), b.At(across + aside, 0.025f), along);
+        return BakedMesh::Corner{point, color};
+      };
+      chunks.At(a.distance, Chunks::Reach::Close)
+          .AddFace({at(-half, to), at(half, to), at(0, from)}, above, style.glow);
     }
   }
 
@@ -89,6 +110,7 @@ class Painter {
   Chunks& chunks;
   const Road& road;
   const RoadStyle& style;
+  Random random;
 };
 
 }  // namespace
@@ -100,12 +122,13 @@ void AddRoadPaint(Chunks& chunks, const Road& road) {
     const RoadSection& section = sections[i];
     if (!section.solid) continue;
     painter.Kerbs(i);
+    painter.Flecks(i);
     const bool onRamp = road.StretchOf(section).shape == Stretch::Shape::Jump &&
                         section.distance < road.StartOf(section.stretch) + Stretch::kRampLength;
     const bool nearLine = section.distance < road.StartLine() + 4 ||
                           std::abs(section.distance - road.FinishLine()) < 8;
     if (onRamp && i % 2 == 0 && sections[i + 1].solid) painter.Arrow(section.distance);
-    if (!onRamp && !nearLine && i % 3 == 0) painter.LaneDashes(i);
+    if (!onRamp && !nearLine && i % 2 == 0) painter.LaneDashes(i);
   }
   for (const GridSlot& slot : kGrid) painter.GridBox(slot);
   painter.Chequers(road.StartLine(), 2);

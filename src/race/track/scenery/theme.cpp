@@ -42,7 +42,7 @@ Vec3 ReadDirection(const JsonReader& json) {
 
 SkyStyle ReadSky(const JsonReader& json) {
   json.AllowOnly({"zenith", "middle", "horizon", "sun", "sunColor", "sunRadius", "clouds",
-                  "cloudColor", "stars", "skylines"});
+                  "cloudColor", "stars", "aurora", "skylines"});
   SkyStyle sky{.zenith = json["zenith"].HexColor(),
                .middle = json["middle"].HexColor(),
                .horizon = json["horizon"].HexColor(),
@@ -52,6 +52,11 @@ SkyStyle ReadSky(const JsonReader& json) {
                .clouds = json["clouds"].Integer(0, 40),
                .cloudColor = json["cloudColor"].HexColor(),
                .stars = json["stars"].Integer(0, 600)};
+  if (json.Has("aurora")) {
+    const auto colors = json["aurora"].Items(2, 2);
+    sky.auroraHem = colors[0].HexColor();
+    sky.auroraTop = colors[1].HexColor();
+  }
   constexpr std::array<std::string_view, 4> kShapes{"peaks", "hills", "mesas", "towers"};
   for (const JsonReader& skyline : json["skylines"].Items(0, 3)) {
     skyline.AllowOnly({"shape", "color", "height"});
