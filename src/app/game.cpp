@@ -40,7 +40,7 @@ Game::Game(const LaunchOptions& options) {
   RegisterTemplates();
   ConnectLayers();
   RegisterScenes();
-  Scenes::Load(kBootScene);
+  Scenes::Load(SceneKeys::Boot);
 }
 
 }  // namespace Ostrel

@@ -11,6 +11,8 @@
 #include "services/startup/force_update_manager.h"
 #include "services/startup/launch.h"
 #include "services/startup/social_sdk_manager.h"
+#include "car_model/stage/car_ui_manager.h"
+#include "race/flow/game_play.h"
 #include "race/maps/map_manager.h"
 
 namespace Ostrel {
@@ -43,12 +45,16 @@ void BuildFirstScene() {
   Object::Create("UIFirstScene").Add<UIFirstScene>();
 }
 
-void BuildGamePlayScene() { AddPopupManager(); }
+void BuildGamePlayScene() {
+  AddPopupManager();
+  BuildGarageStage();
+  BuildRace();
+}
 
 }  // namespace
 
 void RegisterScenes() {
-  Scenes::Register(kBootScene, BuildBootScene);
+  Scenes::Register(SceneKeys::Boot, BuildBootScene);
   Scenes::Register(SceneKeys::FirstScene, BuildFirstScene);
   Scenes::Register(SceneKeys::GamePlay, BuildGamePlayScene);
 }

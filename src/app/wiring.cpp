@@ -6,6 +6,7 @@
 #include "services/analytics/analytics_manager.h"
 #include "services/audio_manager.h"
 #include "services/screen_openers.h"
+#include "race/car/car_templates.h"
 #include "race/track/map_builder.h"
 
 namespace Ostrel {
@@ -30,6 +31,8 @@ void ConnectScreens() {
 
 void RegisterTemplates() {
   Framework::PopupManager::RegisterTemplates();
+  RegisterCarTemplates();
+  RegisterCarEffectTemplates();
   RegisterMapTemplates();
 }
 

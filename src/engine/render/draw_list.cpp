@@ -36,7 +36,7 @@ void DrawList::AddSprite(ParticleShape shape, const Vec3& center, float size, fl
                          const Color& color) {
   const float c = std::cos(Radians(angle)) * size / 2, s = std::sin(Radians(angle)) * size / 2;
   // One that the camera flies into fades out before it can fill the picture.
-  const float clearness = InverseLerp(0.8f * size, 2 * size, glm::distance(center, eye));
+  const float clearness = InverseLerp(0.8f * size, 1.7f * size, glm::distance(center, eye));
   if (clearness <= 0) return;
   AddQuad(ParticleAtlasArea(shape), center, right * c + up * s, up * c - right * s,
           color.WithAlpha(color.a * clearness));

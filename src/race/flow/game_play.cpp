@@ -7,7 +7,6 @@
 #include "engine/scene/templates.h"
 #include "engine/tween/tweens.h"
 #include "framework/utilities/helper.h"
-#include "data/data_connector.h"
 #include "data/data_manager.h"
 #include "services/ads/app_open_ads_manager.h"
 #include "services/analytics/analytics_manager.h"
@@ -17,6 +16,7 @@
 #include "race/car/car_templates.h"
 #include "race/computer/car_ai_manager.h"
 #include "race/layers.h"
+#include "race/maps/map_manager.h"
 #include "race/track/map.h"
 #include "race/tuning.h"
 
@@ -82,10 +82,9 @@ void GamePlay::ClearRace() {
 }
 
 void GamePlay::SpawnMap() {
-  const auto& maps = Tables().DB_MapList.Maps();
-  const Ref<Object> root =
-      Templates::Instantiate(maps.at(static_cast<size_t>(level - 1) % maps.size()));
-  map = root->Require<Map>();
+  MapManager& maps = MapManager::Instance();
+  map = Templates::Instantiate("Map", maps.GetMap(level)).Require<Map>();
+  maps.CheckLoadMapFromServer(level, true);
 }
 
 void GamePlay::SpawnCars() {
