@@ -6,8 +6,8 @@
 namespace Ostrel {
 namespace {
 
-constexpr Vec3 kEye{0, 4.6f, -7.5f};
-constexpr Vec3 kAim{0, 3.4f, 0};
+constexpr Vec3 kEye{0, 5.2f, -6.3f};
+constexpr Vec3 kAim{0, 2.8f, 3};
 constexpr float kFieldOfView = 110;
 constexpr float kSurveySpacing = 30;
 

@@ -67,6 +67,7 @@ void ScenePainter::SetView(const Camera& camera, const Atmosphere& atmosphere, c
           .ambient = ambient,
           .fog = atmosphere.fog,
           .fogColor = (sky ? sky->horizon : camera.background).Rgb(),
+          .fogColorAbove = (sky ? sky->middle : camera.background).Rgb(),
           .mirrorHigh = (sky ? Mix(sky->middle, sky->zenith, 0.4f) : ambient.sky).Rgb(),
           .mirrorHorizon = Mix(sky ? sky->horizon : ambient.sky, kWhite, 0.5f).Rgb(),
           .mirrorLow = ambient.ground.Rgb() * 0.45f};
@@ -99,6 +100,7 @@ gpu::Program& ScenePainter::UseProgram(const Material& material) {
   program.Set("uAmbientEquator", view.ambient.equator.Rgb());
   program.Set("uAmbientGround", view.ambient.ground.Rgb());
   program.Set("uFogColor", view.fogColor);
+  program.Set("uFogColorAbove", view.fogColorAbove);
   program.Set("uMirrorHigh", view.mirrorHigh);
   program.Set("uMirrorHorizon", view.mirrorHorizon);
   program.Set("uMirrorLow", view.mirrorLow);

@@ -27,7 +27,7 @@ class ScenePainter {
     Vec3 toLight, lightColor;
     Ambient ambient;
     Fog fog;
-    Vec3 fogColor, mirrorHigh, mirrorHorizon, mirrorLow;
+    Vec3 fogColor, fogColorAbove, mirrorHigh, mirrorHorizon, mirrorLow;
   };
 
   struct MeshShader {

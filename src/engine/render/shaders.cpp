@@ -20,10 +20,15 @@ uniform mat4 uViewProjection, uModel;
 uniform mat3 uNormalMatrix;
 uniform vec4 uColor, uAccent, uUvTransform;
 uniform vec3 uEye, uToLight, uLightColor, uAmbientSky, uAmbientEquator, uAmbientGround;
+uniform vec3 uFogColor, uFogColorAbove;
 uniform vec2 uFog;
 
 out vec4 vColor;
+#ifdef HAZED
+out vec3 vHaze;
+#else
 out float vFog;
+#endif
 #ifdef TEXTURED
 out vec2 vUv;
 #endif
@@ -44,8 +49,18 @@ void main() {
   gl_Position = uViewProjection * world;
   vec3 sight = world.xyz - uEye;
   float range = length(sight);
-  vFog = range * uFog.x + uFog.y;
   vColor = aColor * uColor;
+#ifdef HAZED
+  // Scenery fades into the sky behind it, so that nothing tall stands there as a pale ghost.
+  float fog = clamp(range * uFog.x + uFog.y, 0.0, 1.0);
+  vHaze = mix(uFogColor, uFogColorAbove, clamp(sight.y / range * 3.2, 0.0, 1.0)) * fog;
+  vColor = vec4(vColor.rgb * (1.0 - fog), 1.0);
+#ifndef TEXTURED
+  vColor.rgb += vHaze;
+#endif
+#else
+  vFog = range * uFog.x + uFog.y;
+#endif
 #ifdef TEXTURED
   vUv = aUv * uUvTransform.xy + uUvTransform.zw;
 #endif
@@ -97,7 +112,11 @@ uniform float uTime;
 uniform sampler2D uTexture;
 
 in vec4 vColor;
+#ifdef HAZED
+in vec3 vHaze;
+#else
 in float vFog;
+#endif
 #ifdef TEXTURED
 in vec2 vUv;
 #endif
@@ -147,11 +166,12 @@ void main() {
   shine *= shine;
   color.rgb = mix(color.rgb, mirror, vReflection.w) + uLightColor * (shine * shine * vGloss);
 #endif
-  float fog = clamp(vFog, 0.0, 1.0);
 #ifdef BLENDED
-  color.a *= 1.0 - fog;
-#else
-  color = vec4(mix(color.rgb, uFogColor, fog), 1.0);
+  color.a *= 1.0 - clamp(vFog, 0.0, 1.0);
+#elif !defined(HAZED)
+  color = vec4(mix(color.rgb, uFogColor, clamp(vFog, 0.0, 1.0)), 1.0);
+#elif defined(TEXTURED)
+  color = vec4(color.rgb + vHaze, 1.0);
 #endif
 }
 )";
@@ -210,6 +230,11 @@ constexpr std::array kLookDefines{"",
                                   "#define PEARL\n",
                                   "#define PATTERNED\n#define STRIPES\n"};
 
+const char* FogDefine(const Material& material) {
+  if (material.blending != Blending::Opaque) return "#define BLENDED\n";
+  return material.shading == Shading::Unlit ? "#define HAZED\n" : "";
+}
+
 int LookOf(const Material& material) {
   return material.shading == Shading::Paint ? static_cast<int>(material.look) : 0;
 }
@@ -225,7 +250,7 @@ gpu::Program MeshProgram(const Material& material) {
   const std::string defines =
       fmt::format("{}{}{}{}", kShadingDefines.at(static_cast<int>(material.shading)),
                   kLookDefines.at(LookOf(material)), material.texture ? "#define TEXTURED\n" : "",
-                  material.blending == Blending::Opaque ? "" : "#define BLENDED\n");
+                  FogDefine(material));
   return {defines + kMeshVertex, defines + kMeshFragment};
 }
 

@@ -18,6 +18,7 @@ void BakedMesh::AddFace(std::initializer_list<Corner> corners, const Sight& sigh
 }
 
 void BakedMesh::AddModel(const Mesh& model, const Mat4& pose, const Sight& sight, float shade) {
+  if (sight.IsEmpty() || model.TriangleCount() == 0) return;
   constexpr auto kUnused = ~std::uint32_t{0};
   const Mat3 normalPose = glm::transpose(glm::inverse(Mat3(pose)));
   const bool mirrored = glm::determinant(Mat3(pose)) < 0;
@@ -40,6 +41,12 @@ void BakedMesh::AddModel(const Mesh& model, const Mat4& pose, const Sight& sight
       indices.push_back(copies[index]);
     }
   }
+}
+
+void BakedMesh::Append(const BakedMesh& other) {
+  const auto first = static_cast<std::uint32_t>(vertices.size());
+  vertices.insert(vertices.end(), other.vertices.begin(), other.vertices.end());
+  for (const std::uint32_t index : other.indices) indices.push_back(first + index);
 }
 
 std::uint32_t BakedMesh::AddVertex(const Vec3& position, const Vec3& color, const Vec2& uv) {

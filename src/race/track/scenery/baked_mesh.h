@@ -24,6 +24,7 @@ class BakedMesh {
   void AddFace(std::initializer_list<Corner> corners, const Sight& sight, float glow = 0);
   // The model's emission is its glow.
   void AddModel(const Mesh& model, const Mat4& pose, const Sight& sight, float shade = 1);
+  void Append(const BakedMesh& other);
 
   bool IsEmpty() const { return indices.empty(); }
   MeshPtr Build();

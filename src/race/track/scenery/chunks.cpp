@@ -8,27 +8,39 @@
 namespace Ostrel {
 namespace {
 
-// Along the road, for each reach.
-constexpr std::array<float, 4> kChunkLengths{36, 48, 64, 192};
-// How far off each but the farthest is drawn; that one shows until the fog hides it.
-constexpr std::array<float, 3> kRanges{72, 135, 340};
-// The heights from which a prop shows at middle and at far reach.
-constexpr float kMiddleHeight = 8;
-constexpr float kFarHeight = 44;
+// Along the road.
+constexpr float kSmallChunk = 40;
+constexpr float kLargeChunk = 64;
+constexpr float kWindowChunk = 192;
+// How far off each reach ends.
+constexpr std::array<float, 4> kRanges{56, 120, 90, 330};
+// The heights from which a prop is no longer small, and from which it towers.
+constexpr float kLargeHeight = 8;
+constexpr float kToweringHeight = 48;
+
+float RangeOf(Chunks::Reach reach) { return kRanges.at(static_cast<std::size_t>(reach)); }
+
+int Step(float value, float length) { return ToInt(std::floor(value / length)); }
+
+MeshRenderer& AddChunk(Object& parent, MeshPtr mesh, float range) {
+  auto& renderer = parent.AddChild("Chunk").Add<MeshRenderer>(std::move(mesh), Material::Unlit());
+  renderer.maxDistance = range;
+  return renderer;
+}
 
 // A wall at night, with some of its windows lit.
 Bitmap PaintWindows() {
-  constexpr int kSize = 64;
-  constexpr Vec2i kCell{4, 4};
+  constexpr int kSize = 128;
+  constexpr Vec2i kCell{8, 8};
   Bitmap picture(kSize, kSize);
   for (int y = 0; y < kSize; ++y) {
     for (int x = 0; x < kSize; ++x) {
       const Vec2i window = Vec2i(x, y) / kCell, within = Vec2i(x, y) % kCell;
       const float luck =
           GridNoise(window, 1) * 0.7f + GridNoise({window.x / 4, window.y}, 2) * 0.3f;
-      Color color = Color::Hex(0x34305C);
-      if (within.x < 3 && within.y < 2) {
-        color = Color::Hex(luck > 0.66f ? 0xFFE9A0 : luck > 0.52f ? 0x9CD8FF : 0x48488A);
+      Color color = Color::Hex(0x443E7C);
+      if (within.x < 5 && within.y < 4) {
+        color = Color::Hex(luck > 0.66f ? 0xFFE9A0 : luck > 0.52f ? 0x9CD8FF : 0x5A5AA4);
       }
       picture.At(x, y) = ToPixel(color);
     }
@@ -39,45 +51,60 @@ Bitmap PaintWindows() {
 }  // namespace
 
 Sight Chunks::SightOf(const Vec3& center, float radius, Reach reach) const {
-  return camera.SightOf(center, radius, RangeOf(reach));
+  // A chunk is drawn whole once its nearest corner is in range.
+  return camera.SightOf(center, radius, RangeOf(reach) + 2 * kLargeChunk);
 }
 
-void Chunks::AddProp(const PropModel& model, const Mat4& pose, float distance, float side,
-                     float shade) {
+BakedMesh& Chunks::At(float distance, Reach reach) {
+  const bool isSmall = reach == Reach::Close || reach == Reach::Near;
+  const int step = Step(distance, isSmall ? kSmallChunk : kLargeChunk);
+  const BakedMesh empty(theme.light);
+  Pair& pair = (isSmall ? small : large).try_emplace(step, Pair{empty, empty}).first->second;
+  return reach == Reach::Close || reach == Reach::Middle ? pair.nearer : pair.farther;
+}
+
+BakedMesh& Chunks::TileAt(const Vec3& position) {
+  const std::pair square(Step(position.x, kTile), Step(position.z, kTile));
+  return tiles.try_emplace(square, theme.light).first->second;
+}
+
+void Chunks::AddProp(const PropModel& model, const Mat4& pose, float distance, float shade) {
   const Bounds bounds = model.bounds.Transformed(pose);
+  const Vec3 center = bounds.Center();
+  const float radius = glm::length(bounds.Size()) / 2;
   const float height = model.bounds.max.y * glm::length(Vec3(pose[1]));
-  const Reach reach = height < kMiddleHeight ? Reach::Near
-                      : height < kFarHeight  ? Reach::Middle
-                                             : Reach::Far;
-  const Sight sight = SightOf(bounds.Center(), glm::length(bounds.Size()) / 2, reach);
-  if (sight.IsEmpty()) return;
-  // Far things stand well apart, and a bend often turns one side's out of view.
-  const int half = reach == Reach::Far && side < 0 ? -1 : 0;
-  Find(distance, reach, half, false).AddModel(*model.plain, pose, sight, shade);
-  if (model.windows->TriangleCount() > 0) {
-    Find(distance, Reach::Far, 0, true).AddModel(*model.windows, pose, sight, shade);
+  if (height < kLargeHeight) {
+    At(distance, Reach::Near)
+        .AddModel(*model.plain, pose, SightOf(center, radius, Reach::Near), shade);
+  } else if (height < kToweringHeight && model.windows->TriangleCount() == 0) {
+    const Sight sight = SightOf(center, radius, Reach::Distant);
+    At(distance, Reach::Middle).AddModel(*model.plain, pose, sight, shade);
+    At(distance, Reach::Distant).AddModel(*model.distant, pose, sight, shade);
+  } else {
+    const Sight sight = camera.SightOf(center, radius, theme.fog.end);
+    TileAt(center).AddModel(*model.plain, pose, sight, shade);
+    windows.try_emplace(Step(distance, kWindowChunk), theme.light)
+        .first->second.AddModel(*model.windows, pose, sight, shade);
   }
 }
 
 void Chunks::Attach(Object& parent) {
-  Material windows = Material::Unlit();
-  windows.texture = std::make_shared<const Texture>(
-      PaintWindows(), Sampling{.filter = Sampling::Filter::Linear, .repeat = true});
-  for (auto& [key, mesh] : meshes) {
-    if (mesh.IsEmpty()) continue;
-    const Material material = key.windows ? windows : Material::Unlit();
-    auto& renderer = parent.AddChild("Chunk").Add<MeshRenderer>(mesh.Build(), material);
-    renderer.maxDistance = RangeOf(key.reach);
+  for (auto& [step, pair] : small) {
+    pair.nearer.Append(pair.farther);
+    AddChunk(parent, pair.nearer.Build(), RangeOf(Reach::Near))
+        .AddStandIn(RangeOf(Reach::Close), pair.farther.Build());
   }
-}
+  for (auto& [step, pair] : large) {
+    AddChunk(parent, pair.nearer.Build(), RangeOf(Reach::Distant))
+        .AddStandIn(RangeOf(Reach::Middle), pair.farther.Build());
+  }
+  for (auto& [square, mesh] : tiles) AddChunk(parent, mesh.Build(), theme.fog.end);
 
-BakedMesh& Chunks::Find(float distance, Reach reach, int side, bool windows) {
-  const int along = ToInt(distance / kChunkLengths.at(static_cast<std::size_t>(reach)));
-  return meshes.try_emplace({reach, along, side, windows}, theme.light).first->second;
-}
-
-float Chunks::RangeOf(Reach reach) const {
-  return reach == Reach::Far ? theme.fog.end : kRanges.at(static_cast<std::size_t>(reach));
+  const auto picture = std::make_shared<const Texture>(
+      PaintWindows(), Sampling{.filter = Sampling::Filter::Linear, .repeat = true});
+  for (auto& [step, mesh] : windows) {
+    if (!mesh.IsEmpty()) AddChunk(parent, mesh.Build(), theme.fog.end).material.texture = picture;
+  }
 }
 
 }  // namespace Ostrel

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <map>
-#include <tuple>
+#include <utility>
 
 #include "engine/scene/object.h"
 #include "race/track/scenery/baked_mesh.h"
@@ -12,36 +12,37 @@ namespace Ostrel {
 // most are out of view, and by how far off it still shows.
 class Chunks {
  public:
-  enum class Reach { Close, Near, Middle, Far };
+  // `Distant` is what stands in for `Middle` from farther off.
+  enum class Reach { Close, Near, Middle, Distant };
+
+  // The side of the squares that hold the land and whatever towers over it.
+  static constexpr float kTile = 192;
 
   Chunks(const Theme& theme, const CameraPath& camera) : theme(theme), camera(camera) {}
 
   Sight SightOf(const Vec3& center, float radius, Reach reach) const;
   // The mesh for things at that distance along the road.
-  BakedMesh& At(float distance, Reach reach) { return Find(distance, reach, 0, false); }
-  // The bigger the prop, the farther it shows. `side` is negative on the left of the road.
-  void AddProp(const PropModel& model, const Mat4& pose, float distance, float side,
-               float shade = 1);
+  BakedMesh& At(float distance, Reach reach);
+  // The mesh of the square that `position` is in. It shows until the fog hides it.
+  BakedMesh& TileAt(const Vec3& position);
+  // The taller the prop, the farther it shows.
+  void AddProp(const PropModel& model, const Mat4& pose, float distance, float shade);
 
   // Makes each mesh a child of `parent`.
   void Attach(Object& parent);
 
  private:
-  struct Key {
-    Reach reach;
-    int along;
-    int side;
-    bool windows;
-
-    auto operator<=>(const Key&) const = default;
+  // One draw, which has less to it from farther off.
+  struct Pair {
+    BakedMesh nearer, farther;
   };
-
-  BakedMesh& Find(float distance, Reach reach, int side, bool windows);
-  float RangeOf(Reach reach) const;
 
   const Theme& theme;
   const CameraPath& camera;
-  std::map<Key, BakedMesh> meshes;
+  // By their place along the road.
+  std::map<int, Pair> small, large;
+  std::map<int, BakedMesh> windows;
+  std::map<std::pair<int, int>, BakedMesh> tiles;
 };
 
 }  // namespace Ostrel

@@ -33,7 +33,7 @@ class Planter {
         const RoadSection section = road.At(distance);
         const Vec3 foot = section.At(side * (section.halfWidth + 11));
         if (foot.y - terrain.HeightAt(foot) > 6) continue;
-        Put(Model(Named("grandstand")), foot, section.heading + side * 90, kOne, distance, side);
+        Put(Model(Named("grandstand")), foot, section.heading + side * 90, kOne, distance);
         for (const float along : {-9.0f, 9.0f})
           claims.push_back({foot + section.forward * along, 9});
       }
@@ -94,27 +94,26 @@ class Planter {
 
   float Any(Vec2 range) { return random.Range(range.x, range.y); }
 
-  void Add(const PropModel& model, const Mat4& pose, float distance, float side) {
-    chunks.AddProp(model, pose, distance, side, random.Range(0.94f, 1.06f));
+  void Add(const PropModel& model, const Mat4& pose, float distance) {
+    chunks.AddProp(model, pose, distance, random.Range(0.94f, 1.06f));
     AddShadowOnRoad(chunks, road, model, pose, distance);
   }
 
   void Put(const PropModel& model, const Vec3& foot, float heading, const Vec3& scale,
-           float distance, float side) {
-    Add(model, Compose(foot, AngleAxis(heading, kUp), scale), distance, side);
+           float distance) {
+    Add(model, Compose(foot, AngleAxis(heading, kUp), scale), distance);
   }
 
   void Span(const Prop& prop, const RoadSection& section, float size = 1) {
     const Vec3 scale = Vec3(section.halfWidth / kUsualHalfWidth, 1, 1) * size;
-    Add(Model(prop), Compose(section.position, section.Rotation(), scale), section.distance, 0);
+    Add(Model(prop), Compose(section.position, section.Rotation(), scale), section.distance);
     spans.push_back(section.distance);
   }
 
   // The left edge gets the mirror image of the right.
   void Edge(const Prop& prop, const RoadSection& section, float side, float offset, float size) {
     const Vec3 foot = section.At(side * (section.halfWidth + offset));
-    Add(Model(prop), Compose(foot, section.Rotation(), Vec3(side, 1, 1) * size), section.distance,
-        side);
+    Add(Model(prop), Compose(foot, section.Rotation(), Vec3(side, 1, 1) * size), section.distance);
   }
 
   void PlantHoops(const Stretch& stretch, float start) {
@@ -143,8 +142,7 @@ class Planter {
     foot.y = landmark.height != 0 ? section.position.y + landmark.height
                                   : std::max(terrain.HeightAt(foot), road.Plan().water);
     const PropModel& model = Model(*landmark.prop);
-    Put(model, foot, section.heading + landmark.turn, Vec3(landmark.size), section.distance,
-        landmark.offset);
+    Put(model, foot, section.heading + landmark.turn, Vec3(landmark.size), section.distance);
     if (landmark.height == 0) claims.push_back({foot, model.footprint * landmark.size});
   }
 
@@ -170,7 +168,7 @@ class Planter {
     if (!road.IsClear(bottom, radius, model.bounds.Size().y * size)) return;
 
     const float heading = belt.turn ? section.heading + side * *belt.turn : Any({0, 360});
-    Put(model, foot, heading, Vec3(belt.turn ? side : 1, 1, 1) * size, section.distance, side);
+    Put(model, foot, heading, Vec3(belt.turn ? side : 1, 1, 1) * size, section.distance);
     if (belt.turn) claims.push_back({foot, radius * 0.8f});
   }
 

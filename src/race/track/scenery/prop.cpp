@@ -109,22 +109,29 @@ class Assembly {
     for (const JsonReader& part : prop.json["parts"].Items(1)) AddPart(part, frame, depth);
   }
 
-  MeshBuilder plain, windows;
+  MeshBuilder plain, distant, windows;
 
  private:
   void AddPart(const JsonReader& part, const Mat4& frame, int depth) {
-    part.AllowOnly({"prop",  "lathe", "box",    "blob",   "tube",   "ring",   "prism",
-                    "flat",  "panel", "sheet",  "sides",  "depth",  "radius", "rough",
-                    "color", "top",   "bands",  "gores",  "shade",  "glow",   "at",
-                    "turn",  "scale", "repeat", "mirror", "around", "windows"});
+    part.AllowOnly({"prop",  "lathe", "box",    "blob",   "tube",   "ring",    "prism",
+                    "flat",  "panel", "sheet",  "sides",  "depth",  "radius",  "rough",
+                    "color", "top",   "bands",  "gores",  "shade",  "glow",    "at",
+                    "turn",  "scale", "repeat", "mirror", "around", "windows", "only"});
     if (part.Has("prop")) {
       const Prop& inner = ReadPropName(part["prop"]);
       for (const Mat4& copy : ReadCopies(part)) Add(inner, frame * copy, depth + 1);
       return;
     }
     const MeshPtr solid = Painted(*Shape(part), part);
-    MeshBuilder& into = part.Has("windows") ? windows : plain;
-    for (const Mat4& copy : ReadCopies(part)) into.PushMatrix(frame * copy).Append(*solid).Pop();
+    constexpr std::array<std::string_view, 2> kRanges{"near", "far"};
+    const int only = part.Has("only") ? part["only"].OneOf(kRanges) : -1;
+    for (const Mat4& copy : ReadCopies(part)) {
+      const auto addTo = [&](MeshBuilder& mesh) {
+        mesh.PushMatrix(frame * copy).Append(*solid).Pop();
+      };
+      if (only != 1) addTo(part.Has("windows") ? windows : plain);
+      if (only != 0) addTo(distant);
+    }
   }
 
   MeshPtr Shape(const JsonReader& part) const {
@@ -219,7 +226,7 @@ Color Palette::Find(const JsonReader& name, int variant) const {
 PropModel Prop::Build(const Palette& palette, int variant) const {
   Assembly assembly(palette, variant);
   assembly.Add(*this, Mat4(1), 0);
-  PropModel model{assembly.plain.Build(), assembly.windows.Build()};
+  PropModel model{assembly.plain.Build(), assembly.distant.Build(), assembly.windows.Build()};
   for (const MeshPtr& mesh : {model.plain, model.windows}) {
     for (const Vertex& vertex : mesh->Vertices()) {
       model.bounds.Include(vertex.position);

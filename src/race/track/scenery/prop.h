@@ -27,6 +27,8 @@ class Palette {
 // A prop in the colours of one theme.
 struct PropModel {
   MeshPtr plain;
+  // The same with fewer faces.
+  MeshPtr distant;
   // The walls that take the picture of lit windows.
   MeshPtr windows;
   Bounds bounds;

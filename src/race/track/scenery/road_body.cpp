@@ -13,7 +13,10 @@ constexpr float kVergeWidth = 7;
 // With the ground farther below than this, the road is a bridge.
 constexpr float kDeepestVerge = 6.5f;
 // A longer piece of road is drawn as one while it bends by less than this many degrees.
-constexpr float kGentleBend = 3.6f;
+constexpr float kGentleBend = 4.5f;
+constexpr float kDistantBend = 11;
+// In sections.
+constexpr std::size_t kLongestSpan = 4;
 
 // Outward from the road's edge and up from its surface.
 using Outline = std::array<Vec2, 3>;
@@ -36,8 +39,8 @@ float TunnelDepth(const Road& road, const RoadSection& section) {
 // Draws the road between two sections.
 class Span {
  public:
-  Span(Chunks& chunks, const Road& road, const Terrain& terrain, std::size_t first,
-       std::size_t last)
+  Span(Chunks& chunks, Chunks::Reach reach, const Road& road, const Terrain& terrain,
+       std::size_t first, std::size_t last)
       : road(road),
         terrain(terrain),
         style(road.Plan().theme->road),
@@ -45,10 +48,11 @@ class Span {
         last(last),
         a(road.Sections()[first]),
         b(road.Sections()[last]),
-        mesh(chunks.At(a.distance, Chunks::Reach::Middle)),
-        sight(chunks.SightOf(a.position, 24, Chunks::Reach::Middle)),
+        mesh(chunks.At(road.Sections()[first - first % kLongestSpan].distance, reach)),
+        sight(chunks.SightOf(a.position, 24, reach)),
         lightA(DaylightAt(road, a)),
-        lightB(DaylightAt(road, b)) {}
+        lightB(DaylightAt(road, b)),
+        distant(reach == Chunks::Reach::Distant) {}
 
   void Build() {
     const bool grounded = IsGrounded(a) && IsGrounded(b);
@@ -88,7 +92,7 @@ class Span {
   }
 
   void AddDeck() {
-    const int strips = (TwistStrips(a, b) + 1) / 2;
+    const int strips = distant ? 1 : (TwistStrips(a, b) + 1) / 2;
     const Color color = style.surface.Shade(IsOddStripe() ? 1.035f : 1);
     const auto line = [&](int strip) {
       const float share = 2.0f * static_cast<float>(strip) / static_cast<float>(strips) - 1;
@@ -114,8 +118,10 @@ class Span {
     const Color wall = IsOddStripe() ? style.wallStripe : style.wall;
     const float wallGlow = std::max(style.glow, 0.45f);
     if (heightA + heightB > 0) AddStrip(side, Line(side, {0, 0}), top(0.3f), wall, wallGlow);
-    AddStrip(side, top(heightA + heightB > 0 ? 0.3f : 0), top(kWallWidth), style.trim, 0.9f);
-    AddStrip(side, top(kWallWidth), Line(side, {kWallWidth, -kDeckDepth}), style.wall, wallGlow);
+    if (!distant)
+      AddStrip(side, top(heightA + heightB > 0 ? 0.3f : 0), top(kWallWidth), style.trim, 0.9f);
+    AddStrip(side, top(distant ? 0.3f : kWallWidth), Line(side, {kWallWidth, -kDeckDepth}),
+             style.wall, wallGlow);
   }
 
   void AddVerge(float side) {
@@ -185,14 +191,22 @@ class Span {
   BakedMesh& mesh;
   Sight sight;
   float lightA, lightB;
+  bool distant;
 };
 
-bool CanJoin(std::span<const RoadSection> sections, std::size_t first) {
-  if (first % 2 == 1 || first + 2 >= sections.size()) return false;
-  const RoadSection &a = sections[first], &middle = sections[first + 1], &b = sections[first + 2];
-  return middle.solid && middle.stretch == a.stretch && TwistStrips(a, b) <= 2 &&
-         AngleBetween(a.forward, b.forward) < kGentleBend &&
-         std::abs(glm::dot((a.position + b.position) / 2.0f - middle.position, a.up)) < 0.03f;
+// Whether one span can stand for those from `first` to `last`.
+bool CanJoin(const Road& road, std::size_t first, std::size_t last, bool distant) {
+  const auto sections = road.Sections();
+  if (last >= sections.size() || first % (last - first) != 0) return false;
+  const RoadSection &a = sections[first], &b = sections[last];
+  const auto belongs = [&](const RoadSection& each) {
+    return each.solid && each.stretch == a.stretch;
+  };
+  if (!std::ranges::all_of(sections.subspan(first, last - first), belongs)) return false;
+  if (distant) return AngleBetween(a.Rotation(), b.Rotation()) < kDistantBend;
+  const Vec3 sag = (a.position + b.position) / 2.0f - sections[(first + last) / 2].position;
+  return last - first == 2 && TwistStrips(a, b) <= 2 &&
+         AngleBetween(a.forward, b.forward) < kGentleBend && std::abs(glm::dot(sag, a.up)) < 0.02f;
 }
 
 }  // namespace
@@ -203,9 +217,13 @@ float DaylightAt(const Road& road, const RoadSection& section) {
 
 void AddRoadBody(Chunks& chunks, const Road& road, const Terrain& terrain) {
   const auto sections = road.Sections();
-  for (std::size_t first = 0, last = 0; first + 1 < sections.size(); first = last) {
-    last = first + (CanJoin(sections, first) ? 2 : 1);
-    if (sections[first].solid) Span(chunks, road, terrain, first, last).Build();
+  for (const auto reach : {Chunks::Reach::Middle, Chunks::Reach::Distant}) {
+    const bool distant = reach == Chunks::Reach::Distant;
+    for (std::size_t first = 0, count = 0; first + 1 < sections.size(); first += count) {
+      count = kLongestSpan;
+      while (count > 1 && !CanJoin(road, first, first + count, distant)) count /= 2;
+      if (sections[first].solid) Span(chunks, reach, road, terrain, first, first + count).Build();
+    }
   }
 }
 

@@ -7,8 +7,9 @@ namespace {
 
 constexpr float kKerbWidth = 0.95f;
 constexpr float kLineWidth = 0.22f;
-// Clear of the deck's facets, also where it twists.
-constexpr float kLift = 0.07f;
+// Clear of the deck's facets, which stand out more the more it twists.
+constexpr float kLift = 0.06f;
+constexpr float kLiftForTwist = 0.012f;
 constexpr Color kArrow = Color::Hex(0xFFC158);
 constexpr Color kChequer = Color::Hex(0x14161F);
 
@@ -95,10 +96,11 @@ class Painter {
 
   void Face(const RoadSection& a, Vec2 acrossA, const RoadSection& b, Vec2 acrossB, Color color) {
     color = color.Shade(DaylightAt(road, a));
-    Add(a.distance, {{a.At(acrossA.x, kLift), color},
-                     {b.At(acrossB.x, kLift), color},
-                     {b.At(acrossB.y, kLift), color},
-                     {a.At(acrossA.y, kLift), color}});
+    const float lift = kLift + kLiftForTwist * static_cast<float>(TwistStrips(a, b));
+    Add(a.distance, {{a.At(acrossA.x, lift), color},
+                     {b.At(acrossB.x, lift), color},
+                     {b.At(acrossB.y, lift), color},
+                     {a.At(acrossA.y, lift), color}});
   }
 
   void Add(float distance, std::initializer_list<BakedMesh::Corner> corners) {

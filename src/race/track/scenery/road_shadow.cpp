@@ -7,8 +7,7 @@ namespace {
 
 // Above the deck and its flecks, below the paint.
 constexpr float kLift = 0.045f;
-constexpr float kSmallestArea = 0.25f;
-constexpr float kLongestPiece = 2 * Road::kStep;
+constexpr float kSmallestArea = 0.05f;
 // A shadow is only laid on road that is about level.
 constexpr float kLevelEnough = 0.9f;
 
@@ -57,14 +56,15 @@ Vec2 Project(const Road& road, const Vec3& light, const Vec3& point, float dista
   return place;
 }
 
-void Lay(Chunks& chunks, const Road& road, const Patch& patch) {
-  const RoadSection section = road.At(patch.corners[0].y);
-  const Stretch& stretch = road.StretchOf(section);
-  if (stretch.shape != Stretch::Shape::Plain || stretch.tunnel || section.up.y < kLevelEnough)
-    return;
+bool TakesShadow(const Road& road, const RoadSection& from, const RoadSection& to) {
+  const Stretch& stretch = road.StretchOf(from);
+  return stretch.shape == Stretch::Shape::Plain && !stretch.tunnel && from.up.y > kLevelEnough &&
+         TwistStrips(from, to) == 1;
+}
 
+void Lay(Chunks& chunks, const Road& road, const RoadSection& section, const Patch& patch) {
   const Theme& theme = *road.Plan().theme;
-  const Vec3 shade = theme.road.surface.Rgb() * Mix(theme.light.ambient.sky.Rgb(), kOne, 0.15f);
+  const Vec3 shade = theme.road.surface.Rgb() * Mix(theme.light.ambient.sky.Rgb(), kOne, 0.3f);
   const auto corner = [&](std::size_t i) {
     const Vec2 place = patch.corners[i];
     return BakedMesh::Corner{road.At(place.y).At(place.x, kLift), {shade.r, shade.g, shade.b}};
@@ -76,19 +76,19 @@ void Lay(Chunks& chunks, const Road& road, const Patch& patch) {
   }
 }
 
-// Cuts a triangle down to the road's width, and into pieces short enough to follow the road.
+// Cuts a triangle down to the road's width, and at every section, so that it follows the road.
 void LayTriangle(Chunks& chunks, const Road& road, const Patch& triangle) {
   const float halfWidth = road.At(triangle.corners[0].y).halfWidth;
   const Patch patch = triangle.Clipped(0, 1, halfWidth).Clipped(0, -1, halfWidth);
   if (patch.Area() < kSmallestArea) return;
   const auto [first, last] =
       std::ranges::minmax(std::span(patch.corners).first(patch.count), {}, &Vec2::y);
-  const int pieces = ToInt(std::ceil((last.y - first.y) / kLongestPiece));
-  const float length = (last.y - first.y) / static_cast<float>(pieces);
-  for (int i = 0; i < pieces; ++i) {
-    const float from = first.y + length * static_cast<float>(i);
-    const Patch piece = patch.Clipped(1, -1, -from).Clipped(1, 1, from + length);
-    if (piece.count >= 3) Lay(chunks, road, piece);
+  const auto sections = road.Sections();
+  auto next = std::ranges::upper_bound(sections, first.y, {}, &RoadSection::distance);
+  for (; next != sections.begin() && next != sections.end() && (next - 1)->distance < last.y;
+       ++next) {
+    const Patch piece = patch.Clipped(1, -1, -(next - 1)->distance).Clipped(1, 1, next->distance);
+    if (TakesShadow(road, *(next - 1), *next)) Lay(chunks, road, *(next - 1), piece);
   }
 }
 
@@ -103,16 +103,13 @@ void AddShadowOnRoad(Chunks& chunks, const Road& road, const PropModel& model, c
 
   const bool mirrored = glm::determinant(Mat3(pose)) < 0;
   std::vector<Vec2> places;
-  for (const MeshPtr& mesh : {model.plain, model.windows}) {
-    places.clear();
-    for (const Vertex& vertex : mesh->Vertices()) {
-      places.push_back(Project(road, light, pose * Vec4(vertex.position, 1), distance));
-    }
-    const auto indices = mesh->Indices();
-    for (std::size_t i = 0; i < indices.size(); i += 3) {
-      const Vec2 a = places[indices[i]], b = places[indices[i + 1]], c = places[indices[i + 2]];
-      LayTriangle(chunks, road, {{a, mirrored ? c : b, mirrored ? b : c}, 3});
-    }
+  for (const Vertex& vertex : model.distant->Vertices()) {
+    places.push_back(Project(road, light, pose * Vec4(vertex.position, 1), distance));
+  }
+  const auto indices = model.distant->Indices();
+  for (std::size_t i = 0; i < indices.size(); i += 3) {
+    const Vec2 a = places[indices[i]], b = places[indices[i + 1]], c = places[indices[i + 2]];
+    LayTriangle(chunks, road, {{a, mirrored ? c : b, mirrored ? b : c}, 3});
   }
 }
 

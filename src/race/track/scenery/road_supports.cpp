@@ -23,8 +23,10 @@ class Scaffold {
     const MeshPtr built = mesh.Build();
     const Bounds& bounds = built->LocalBounds();
     const Sight sight =
-        chunks.SightOf(bounds.Center(), glm::length(bounds.Size()) / 2, Chunks::Reach::Middle);
-    chunks.At(section.distance, Chunks::Reach::Middle).AddModel(*built, Mat4(1), sight);
+        chunks.SightOf(bounds.Center(), glm::length(bounds.Size()) / 2, Chunks::Reach::Distant);
+    for (const auto reach : {Chunks::Reach::Middle, Chunks::Reach::Distant}) {
+      chunks.At(section.distance, reach).AddModel(*built, Mat4(1), sight);
+    }
   }
 
  private:

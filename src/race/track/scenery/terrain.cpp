@@ -6,9 +6,9 @@
 namespace Ostrel {
 namespace {
 
-constexpr float kCell = 16;
+constexpr float kTile = Chunks::kTile;
 constexpr int kTileCells = 12;
-constexpr float kTile = kCell * kTileCells;
+constexpr float kCell = kTile / kTileCells;
 constexpr float kAnchorSpacing = 20;
 constexpr float kDepthUnderRoad = 1.3f;
 
@@ -35,8 +35,8 @@ Terrain::Terrain(const Road& road, const CameraPath& camera)
                        road.StretchOf(section).style.land});
     bounds.Include(section.position);
   }
-  origin = FromAbove(bounds.min) - theme.fog.end;
-  size = Vec2i(glm::ceil((FromAbove(bounds.Size()) + 2 * theme.fog.end) / kTile)) * kTileCells;
+  origin = glm::floor((FromAbove(bounds.min) - theme.fog.end) / kTile) * kTile;
+  size = Vec2i(glm::ceil((FromAbove(bounds.max) + theme.fog.end - origin) / kTile)) * kTileCells;
   nodes.resize(static_cast<std::size_t>(size.x + 1) * static_cast<std::size_t>(size.y + 1));
 
   ChooseTiles(camera);
@@ -54,7 +54,7 @@ void Terrain::ChooseTiles(const CameraPath& camera) {
     };
     const Anchor& nearest = *std::ranges::min_element(anchors, {}, gap);
     Sight sight = camera.SightOf({middle.x, nearest.floor, middle.y}, kTile * 0.7f, theme.fog.end);
-    if (!sight.IsEmpty()) tiles.push_back({first, gap(nearest) < 48 ? 1 : 2, std::move(sight)});
+    if (!sight.IsEmpty()) tiles.push_back({first, gap(nearest) < 44 ? 1 : 2, std::move(sight)});
   });
 }
 
@@ -135,10 +135,9 @@ Vec3 Terrain::NormalAt(const Vec3& position) const {
       Vec3(here - HeightAt(position + kRight), 1, here - HeightAt(position + kForward)));
 }
 
-std::vector<MeshPtr> Terrain::BuildMeshes() const {
-  std::vector<MeshPtr> meshes;
+void Terrain::AddTo(Chunks& chunks) const {
   for (const Tile& tile : tiles) {
-    BakedMesh mesh(theme.light);
+    BakedMesh& mesh = chunks.TileAt(PointAt(tile.first + kTileCells / 2));
     const int step = tile.stride;
     ForEachPoint(tile.first, tile.first + kTileCells - 1, step, [&](Vec2i cell) {
       const Vec2i ahead = cell + Vec2i(0, step), aside = cell + Vec2i(step, 0);
@@ -147,9 +146,7 @@ std::vector<MeshPtr> Terrain::BuildMeshes() const {
       AddLand(mesh, tile, cell, ahead, cell + step);
       AddLand(mesh, tile, cell, cell + step, aside);
     });
-    if (!mesh.IsEmpty()) meshes.push_back(mesh.Build());
   }
-  return meshes;
 }
 
 void Terrain::AddLand(BakedMesh& mesh, const Tile& tile, Vec2i a, Vec2i b, Vec2i c) const {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "race/track/scenery/baked_mesh.h"
+#include "race/track/scenery/chunks.h"
 
 namespace Ostrel {
 
@@ -18,8 +18,7 @@ class Terrain {
   float HeightAt(const Vec3& position) const;
   // Up from the land at that place.
   Vec3 NormalAt(const Vec3& position) const;
-  // One for each square of land, so that those out of view are skipped.
-  std::vector<MeshPtr> BuildMeshes() const;
+  void AddTo(Chunks& chunks) const;
 
  private:
   struct Node {
