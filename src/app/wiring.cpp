@@ -7,6 +7,7 @@
 #include "services/audio_manager.h"
 #include "services/screen_openers.h"
 #include "race/car/car_templates.h"
+#include "race/traps/catalogue.h"
 #include "race/track/map_builder.h"
 
 namespace Ostrel {
@@ -34,6 +35,7 @@ void RegisterTemplates() {
   RegisterCarTemplates();
   RegisterCarEffectTemplates();
   RegisterMapTemplates();
+  RegisterTrapTemplates();
 }
 
 void ConnectLayers() {

@@ -1,3 +1,5 @@
+#include "data/keys.h"
+#include "race/traps/trap_component_base.h"
 #include "race/car/car_player.h"
 
 #include "engine/core/random.h"
@@ -108,6 +110,9 @@ void CarPlayer::OnZoneEntered(Collider& zone) {
   if (HasFinished()) {
     gamePlay->ChangeCameraEndPoint();
     gamePlay->carAIManager->UpdateCarRankLastTime();
+  }
+  if (zone.HasTag(Tagkeys::Show) || zone.HasTag(Tagkeys::Activate) || zone.HasTag(Tagkeys::Hide)) {
+    if (auto* trapZone = zone.GetObject().GetInParents<TrapComponentBase>()) trapZone->Activate();
   }
 }
 

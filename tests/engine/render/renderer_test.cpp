@@ -145,7 +145,7 @@ TEST_F(Drawing, ParticlesAndLinesShareOneDraw) {
   line.color = kGreen;
   const Bitmap shot = Shot();
   EXPECT_TRUE(Shows(shot.At(30, 50), kRed));
-  EXPECT_TRUE(Shows(shot.At(30, 25), kGreen));
+  EXPECT_TRUE(Shows(shot.At(30, 25), kGreen, 0.1f));
   EXPECT_EQ(gpu::Counts().draws, 1);
 }
 

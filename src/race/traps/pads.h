@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "race/traps/status_base.h"
+#include "race/traps/trap_base.h"
+
+namespace Ostrel {
+
+class Bomb : public StatusBase {};
+
+// Hands a bomb to every car that enters its collider, and vanishes.
+class Trap_Bomb : public TrapBase {
+ public:
+  Ref<TrapCollider> trapCollider;
+  std::string bombTemplate;
+
+  void OnFirstFrame() override { trapCollider->OnEnter = {*this, &Trap_Bomb::OnEnter}; }
+
+ private:
+  void OnEnter(Collider& other);
+};
+
+// Squirts ink over the player's screen, and vanishes. Computer cars pass it by.
+class Trap_SquidAttack : public TrapBase {
+ public:
+  Ref<TrapCollider> trapCollider;
+
+  void OnFirstFrame() override { trapCollider->OnEnter = {*this, &Trap_SquidAttack::OnEnter}; }
+
+ private:
+  void OnEnter(Collider& other);
+};
+
+}  // namespace Ostrel
