@@ -7,8 +7,8 @@
 #include "services/audio_manager.h"
 #include "services/screen_openers.h"
 #include "race/car/car_templates.h"
-#include "race/traps/catalogue.h"
 #include "race/track/map_builder.h"
+#include "race/traps/catalogue.h"
 
 namespace Ostrel {
 namespace {

@@ -1,5 +1,3 @@
-#include "data/keys.h"
-#include "race/traps/trap_component_base.h"
 #include "race/car/car_player.h"
 
 #include "engine/core/random.h"
@@ -7,6 +5,7 @@
 #include "engine/tween/tweens.h"
 #include "data/data_connector.h"
 #include "data/data_manager.h"
+#include "data/keys.h"
 #include "services/audio_manager.h"
 #include "services/manager.h"
 #include "race/camera/race_camera.h"
@@ -15,6 +14,7 @@
 #include "race/car/car_info.h"
 #include "race/computer/car_ai_manager.h"
 #include "race/flow/game_play.h"
+#include "race/traps/trap_component_base.h"
 
 namespace Ostrel {
 namespace {

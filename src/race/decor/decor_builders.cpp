@@ -1,9 +1,9 @@
 #include "race/decor/decor_builders.h"
 
-#include "data/keys.h"
 #include "engine/render/particles.h"
 #include "engine/scene/templates.h"
 #include "engine/tween/tweens.h"
+#include "data/keys.h"
 #include "race/decor/decor_models.h"
 #include "race/decor/trap_decor.h"
 #include "race/layers.h"
@@ -39,7 +39,8 @@ template <class Piece, class Group = TrapDecor>
 Piece& AddGroup(PieceSite& site, const Zones& zones) {
   Group& group = site.Found<Group>();
   group.trapComponent_Show = AddZone<TrapComponent_Show>(site, Tagkeys::Show, zones.show);
-  group.trapComponent_Activate = AddZone<TrapComponent_Activate>(site, Tagkeys::Activate, zones.activate);
+  group.trapComponent_Activate =
+      AddZone<TrapComponent_Activate>(site, Tagkeys::Activate, zones.activate);
   group.trapComponent_Hide = AddZone<TrapComponent_Hide>(site, Tagkeys::Hide, zones.hide);
   Piece& piece = site.root.AddChild("Decor").Add<Piece>();
   piece.objRender = site.body;
@@ -63,9 +64,15 @@ Object& AddPoint(Object& parent, const char* name, const Vec3& at) {
 
 // Goes off whenever its object is shown.
 void AddPoof(Object& parent) {
-  AddPoint(parent, "Poof", kUp * 2.2f).Add<ParticleSystem>(ParticleStyle{
-      .shape = ParticleShape::Puff, .burst = 9, .lifetime = {0.3f, 0.55f}, .speed = {6, 12},
-      .spread = {0, 180}, .size = {2, 3}, .growth = 1.4f, .drag = 5});
+  AddPoint(parent, "Poof", kUp * 2.2f)
+      .Add<ParticleSystem>(ParticleStyle{.shape = ParticleShape::Puff,
+                                         .burst = 9,
+                                         .lifetime = {0.3f, 0.55f},
+                                         .speed = {6, 12},
+                                         .spread = {0, 180},
+                                         .size = {2, 3},
+                                         .growth = 1.4f,
+                                         .drag = 5});
 }
 
 // From 0 up to 1 and down again as `share` goes from 0 to 1.
@@ -88,7 +95,11 @@ Animator& AddClone(Object& parent, const Vec3& at, const std::string& flag) {
     fox.SetLocalRotation(turn);
   };
   Animator& animator = clone.Add<Animator>();
-  animator.AddState({.name = "Bob", .duration = 0.5f, .loops = true, .pose = {fox, bob}, .transitions = {{"Jump", flag}}});
+  animator.AddState({.name = "Bob",
+                     .duration = 0.5f,
+                     .loops = true,
+                     .pose = {fox, bob},
+                     .transitions = {{"Jump", flag}}});
   animator.AddState({.name = "Jump", .duration = 1.1f, .pose = {fox, jump}});
   return animator;
 }
@@ -97,7 +108,8 @@ Animator& AddPopUp(Object& barrel, const std::string& state, float delay) {
   constexpr float kSeconds = 2.5f;
   Object& fox = AddPart(barrel, "Fox", DecorModels::Fox()).GetObject();
   const auto pop = [&fox, delay](float time) {
-    const float out = Eased(Ease::OutBack, (time - delay) / 0.3f) * (1 - SmoothStep((time - kSeconds) / 0.3f + 1));
+    const float out = Eased(Ease::OutBack, (time - delay) / 0.3f) *
+                      (1 - SmoothStep((time - kSeconds) / 0.3f + 1));
     fox.SetLocalPosition(kUp * Mix(0.5f, DecorModels::kBarrelHeight - 0.6f, out));
     fox.SetLocalScale(Mix(0.4f, 1.1f, out));
     fox.SetLocalEulerAngles({0, 0, 12 * out * std::sin(time * 9)});
@@ -112,7 +124,13 @@ Animator& AddPopUp(Object& barrel, const std::string& state, float delay) {
 // Dives in from one side, weaves ahead of the player's car and climbs away on the other.
 Spline FlightPath(const PieceSite& site) {
   // Along the road, across it, above it, and the roll.
-  constexpr std::array<Vec4, 7> kWaypoints{{{-125, 26, 24, 0}, {-85, 11, 13, 35}, {-40, -5, 10, -20}, {5, -6, 10, -30}, {50, 6, 11, 25}, {100, -8, 18, 25}, {160, -50, 55, 0}}};
+  constexpr std::array<Vec4, 7> kWaypoints{{{-125, 26, 24, 0},
+                                            {-85, 11, 13, 35},
+                                            {-40, -5, 10, -20},
+                                            {5, -6, 10, -30},
+                                            {50, 6, 11, 25},
+                                            {100, -8, 18, 25},
+                                            {160, -50, 55, 0}}};
   std::vector<SplinePoint> points;
   for (const Vec4& way : kWaypoints) {
     const SplineSample road = site.RoadAt(way.x);
@@ -142,19 +160,24 @@ void BuildWavingFigure(Object& root) {
   figure.animator = fox.Add<Animator>();
   figure.animator->AddState({.name = "Still", .transitions = {{"Wave", figure.animationName}}});
   figure.animator->AddState({.name = "Wave", .duration = 0.5f, .loops = true, .pose = {fox, wave}});
-  figure.tweenAnimations = {root.Add<TweenAnimation>([=](Object& self) {
-    return Tweens::MoveLocal(self, kInside, 0.7f).SetEase(Ease::OutBack);
-  })};
+  figure.tweenAnimations = {root.Add<TweenAnimation>(
+      [=](Object& self) { return Tweens::MoveLocal(self, kInside, 0.7f).SetEase(Ease::OutBack); })};
 }
 
 // Leaps out of the water at `from` and back in at `to`, again and again once it has been told to.
 Animator& AddDolphin(Object& parent, const Vec3& from, const Vec3& to, float height, float delay) {
   constexpr float kLeapSeconds = 1.7f, kCycleSeconds = 2.3f;
   Object& dolphin = AddPart(parent, "Dolphin", DecorModels::Dolphin()).GetObject();
-  dolphin.Add<ParticleSystem>(ParticleStyle{
-      .shape = ParticleShape::Disc, .rate = 16, .lifetime = {0.4f, 0.7f}, .speed = {1, 3},
-      .spread = {100, 180}, .box = {1, 1, 4}, .size = {0.2f, 0.45f}, .acceleration = {0, -14, 0},
-      .colors = {Color::Hex(0xE8F8FF), Color::Hex(0xA8E4FF, 0)}});
+  dolphin.Add<ParticleSystem>(
+      ParticleStyle{.shape = ParticleShape::Disc,
+                    .rate = 16,
+                    .lifetime = {0.4f, 0.7f},
+                    .speed = {1, 3},
+                    .spread = {100, 180},
+                    .box = {1, 1, 4},
+                    .size = {0.2f, 0.45f},
+                    .acceleration = {0, -14, 0},
+                    .colors = {Color::Hex(0xE8F8FF), Color::Hex(0xA8E4FF, 0)}});
   const auto leap = [&dolphin, from, to, height, delay](float time) {
     const float share = Clamp01((time - delay) / kLeapSeconds);
     dolphin.SetLocalPosition(Mix(from, to, share) + kUp * (height * Arc(share) - 2));
@@ -163,8 +186,10 @@ Animator& AddDolphin(Object& parent, const Vec3& from, const Vec3& to, float hei
   };
   leap(0);
   Animator& animator = dolphin.Add<Animator>();
-  animator.AddState({.name = "Under", .pose = {dolphin, leap}, .transitions = {{"Leap", StringKeys::play}}});
-  animator.AddState({.name = "Leap", .duration = kCycleSeconds, .loops = true, .pose = {dolphin, leap}});
+  animator.AddState(
+      {.name = "Under", .pose = {dolphin, leap}, .transitions = {{"Leap", StringKeys::play}}});
+  animator.AddState(
+      {.name = "Leap", .duration = kCycleSeconds, .loops = true, .pose = {dolphin, leap}});
   return animator;
 }
 
@@ -173,7 +198,8 @@ Animator& AddDolphin(Object& parent, const Vec3& from, const Vec3& to, float hei
 void BuildClones(PieceSite& site) {
   auto& decor = AddGroup<DecorCloneTechnique>(site, {-135, -95, 45});
   decor.activeOnStart = true;
-  const std::array<Vec3, 4> places{Beside(site, 0, 0, 5), Beside(site, -3, 0, 4), Beside(site, 0, -6, 15), Beside(site, 3, 8, 10)};
+  const std::array<Vec3, 4> places{Beside(site, 0, 0, 5), Beside(site, -3, 0, 4),
+                                   Beside(site, 0, -6, 15), Beside(site, 3, 8, 10)};
   for (const Vec3& at : places) {
     decor.points.emplace_back(AddPoint(site.body, "Point", at));
     decor.animators.emplace_back(AddClone(site.body, at, decor.jumping));
@@ -199,7 +225,8 @@ void BuildFlyer(PieceSite& site) {
   auto& decor = AddGroup<DecorFly>(site, {-142, -140, 120});
   Object& path = site.root.AddChild("Path");
   path.SetPose(kZero, kNoRotation);
-  decor.pathFollower = AddPart(site.body, "Plane", DecorModels::Plane()).GetObject().Add<SplineFollower>();
+  decor.pathFollower =
+      AddPart(site.body, "Plane", DecorModels::Plane()).GetObject().Add<SplineFollower>();
   decor.pathFollower->spline = path.Add<SplinePath>(FlightPath(site));
   decor.pathFollower->speed = 68 * site.plan.speed;
   decor.pathFollower->Restart();
@@ -221,7 +248,9 @@ void BuildDolphins(PieceSite& site) {
   for (int i = 0; i < 3; ++i) {
     // Slantwise, since from straight behind a dolphin is only a blob.
     const float start = -30 + 17.0f * i;
-    group.trapAnimators.emplace_back(AddDolphin(site.body, Beside(site, start, 24, 0), Beside(site, start + 14, -3, 0), height + 2.5f * i, 0.25f * i));
+    group.trapAnimators.emplace_back(AddDolphin(site.body, Beside(site, start, 24, 0),
+                                                Beside(site, start + 14, -3, 0), height + 2.5f * i,
+                                                0.25f * i));
   }
 }
 

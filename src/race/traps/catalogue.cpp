@@ -18,7 +18,8 @@ constexpr float kDecorApproach = 260;
 // Traps closer together than this along the road cannot be dodged one after the other.
 constexpr float kRowDepth = 15;
 
-constexpr PieceKind Trap(std::string_view name, void (*build)(PieceSite&), float width, float length, float opening = 0) {
+constexpr PieceKind Trap(std::string_view name, void (*build)(PieceSite&), float width,
+                         float length, float opening = 0) {
   return {name, width, length, opening, build, kMarksLength};
 }
 
@@ -72,13 +73,15 @@ std::optional<std::string> RangeFault(const PiecePlan& plan, const PieceKind& ki
   };
   for (const auto& range : ranges) {
     if (range.value >= range.min && range.value <= range.max) continue;
-    return fmt::format("the {} of \"{}\" must be from {} to {}, not {}", range.name, kind.name, range.min, range.max, range.value);
+    return fmt::format("the {} of \"{}\" must be from {} to {}, not {}", range.name, kind.name,
+                       range.min, range.max, range.value);
   }
   return std::nullopt;
 }
 
 bool ShareARow(const PiecePlan& a, const PiecePlan& b) {
-  const float lengths = FindPieceKind(a.kind)->length * a.size + FindPieceKind(b.kind)->length * b.size;
+  const float lengths =
+      FindPieceKind(a.kind)->length * a.size + FindPieceKind(b.kind)->length * b.size;
   return std::abs(a.distance - b.distance) - lengths / 2 < kRowDepth;
 }
 
@@ -114,14 +117,16 @@ const PieceKind* FindPieceKind(std::string_view name) {
 std::optional<PieceFault> FindPieceFault(std::span<const PiecePlan> plans) {
   for (std::size_t i = 0; i < plans.size(); ++i) {
     const PieceKind* kind = FindPieceKind(plans[i].kind);
-    if (!kind) return PieceFault{i, fmt::format("no trap or decor is called \"{}\"", plans[i].kind)};
+    if (!kind)
+      return PieceFault{i, fmt::format("no trap or decor is called \"{}\"", plans[i].kind)};
     if (auto reason = RangeFault(plans[i], *kind)) return PieceFault{i, std::move(*reason)};
   }
   for (std::size_t i = 0; i < plans.size(); ++i) {
     if (!FindPieceKind(plans[i].kind)->IsHarmful()) continue;
     const float lane = WidestLane(plans[i], plans);
     if (lane + 1e-3f >= kSafeLaneWidth) continue;
-    return PieceFault{i, fmt::format("the way past \"{}\" is {:.1f} wide, and a car needs {}", plans[i].kind, lane, kSafeLaneWidth)};
+    return PieceFault{i, fmt::format("the way past \"{}\" is {:.1f} wide, and a car needs {}",
+                                     plans[i].kind, lane, kSafeLaneWidth)};
   }
   return std::nullopt;
 }

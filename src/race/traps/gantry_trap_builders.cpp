@@ -23,7 +23,8 @@ constexpr float kHammerAxle = 5.4f;
 // Two legs outside the walls and a girder between them, far enough to reach over the piece.
 void AddGantry(PieceSite& site, float z, float reach = 1) {
   MeshBuilder& mesh = site.fixed;
-  const float left = std::min(site.EdgeX(-1, 1.7f), -reach), right = std::max(site.EdgeX(1, 1.7f), reach);
+  const float left = std::min(site.EdgeX(-1, 1.7f), -reach),
+              right = std::max(site.EdgeX(1, 1.7f), reach);
   const float middle = (left + right) / 2, span = right - left;
   mesh.Push({{0, 0, z}});
   mesh.Use(kIron).Box({middle, kGirderHeight, 0}, {span + 1.4f, 1.7f, 1.2f});
@@ -31,7 +32,8 @@ void AddGantry(PieceSite& site, float z, float reach = 1) {
   for (const float x : {left, right}) {
     mesh.Use(kSteel).Box({x, kGirderHeight / 2, 0}, {0.8f, kGirderHeight, 0.8f});
     mesh.Use(kRed).Box({x, 0.2f, 0}, {1.3f, 4.4f, 1.4f});
-    mesh.Beam({x, kGirderHeight - 3, 0}, {x < middle ? x + 2.4f : x - 2.4f, kGirderHeight - 0.6f, 0}, 0.5f, 0.45f);
+    mesh.Beam({x, kGirderHeight - 3, 0},
+              {x < middle ? x + 2.4f : x - 2.4f, kGirderHeight - 0.6f, 0}, 0.5f, 0.45f);
     Lamp(mesh, {x, kGirderHeight + 0.85f, 0}, 0.55f);
   }
   mesh.Pop();
@@ -53,7 +55,9 @@ Object& AddHammerArm(Object& parent) {
 constexpr float kLiftHeight = 6.2f;
 
 // How high a container is, that far through being dropped or lifted.
-float Dropped(float share) { return kLiftHeight * (1 - Eased(Ease::OutBounce, InverseLerp(0.15f, 0.8f, share))); }
+float Dropped(float share) {
+  return kLiftHeight * (1 - Eased(Ease::OutBounce, InverseLerp(0.15f, 0.8f, share)));
+}
 float Lifted(float share) { return kLiftHeight * SmoothStep(share); }
 
 Object& AddHangingContainer(PieceSite& site, float x) {
@@ -63,14 +67,25 @@ Object& AddHangingContainer(PieceSite& site, float x) {
   return container;
 }
 
-void SetHeight(Object& object, float y) { object.SetLocalPosition({object.LocalPosition().x, y, 0}); }
+void SetHeight(Object& object, float y) {
+  object.SetLocalPosition({object.LocalPosition().x, y, 0});
+}
 
 // Two states of a second each, which end in the events 0 and 1 and then wait for the flag.
-void AddContainerAnimator(ContainerTrap& trap, const std::string& flag, Action<float> on, Action<float> off) {
+void AddContainerAnimator(ContainerTrap& trap, const std::string& flag, Action<float> on,
+                          Action<float> off) {
   Object& object = *trap.objRender;
   trap.animator = object.Add<Animator>();
-  trap.animator->AddState({.name = "On", .duration = 1, .pose = std::move(on), .events = {{1, 0}}, .transitions = {{"Off", flag, false}}});
-  trap.animator->AddState({.name = "Off", .duration = 1, .pose = std::move(off), .events = {{1, 1}}, .transitions = {{"On", flag, true}}});
+  trap.animator->AddState({.name = "On",
+                           .duration = 1,
+                           .pose = std::move(on),
+                           .events = {{1, 0}},
+                           .transitions = {{"Off", flag, false}}});
+  trap.animator->AddState({.name = "Off",
+                           .duration = 1,
+                           .pose = std::move(off),
+                           .events = {{1, 1}},
+                           .transitions = {{"On", flag, true}}});
   trap.animatorEvent = object.Add<Framework::AnimatorEvent>();
 }
 
@@ -102,9 +117,11 @@ void BuildBeamCore(MeshBuilder& mesh) {
 
 // Gives the beam's line and its collider.
 std::pair<Ref<LineRenderer>, Ref<Object>> AddBeam(PieceSite& site, float side) {
-  Object& head = AddPart(site.body, "Head", LaserHead(), {side * 1.7f, kGirderHeight - 1.3f, 0}).GetObject();
+  Object& head =
+      AddPart(site.body, "Head", LaserHead(), {side * 1.7f, kGirderHeight - 1.3f, 0}).GetObject();
   AddCycle(head, 2.2f / site.plan.speed, site.plan.phase, [side](Object& self, float cycle) {
-    self.SetLocalRotation(AngleAxis(7.5f * side * std::sin(2 * kPi * cycle), kForward) * Euler(90, 0, 0));
+    self.SetLocalRotation(AngleAxis(7.5f * side * std::sin(2 * kPi * cycle), kForward) *
+                          Euler(90, 0, 0));
   });
   Object& beam = head.AddChild("Beam");
   LineRenderer& line = beam.Add<LineRenderer>();
@@ -113,7 +130,8 @@ std::pair<Ref<LineRenderer>, Ref<Object>> AddBeam(PieceSite& site, float side) {
   line.glow = 0.15f;
   line.maxDistance = head.Require<MeshRenderer>().maxDistance;
   const float length = Lazer::kColliderLength;
-  Object& collider = AddHarm(beam, Geometry::Box({0.5f, 0.5f, length}, kForward * (length / 2))).GetObject();
+  Object& collider =
+      AddHarm(beam, Geometry::Box({0.5f, 0.5f, length}, kForward * (length / 2))).GetObject();
   AddPart(collider, "Core", SharedMesh<BuildBeamCore>());
   return {line, collider};
 }
@@ -174,7 +192,8 @@ void BuildPendulum(PieceSite& site) {
   // A cycle goes from the middle to one end, across to the other and back to the middle.
   const float swung = Repeat(site.plan.phase + (site.plan.mirror ? 0.75f : 0.25f), 1);
   trap.isRight = swung >= 0.5f;
-  trap.currentRotation = trap.rotationDefault_Local = Mix(trap.minAngle, trap.maxAngle, std::abs(2 * swung - 1));
+  trap.currentRotation = trap.rotationDefault_Local =
+      Mix(trap.minAngle, trap.maxAngle, std::abs(2 * swung - 1));
 }
 
 void BuildContainer(PieceSite& site) {
@@ -182,8 +201,10 @@ void BuildContainer(PieceSite& site) {
   AddGantry(site, 0);
   Object& container = AddHangingContainer(site, 0);
   container.SetLocalScale({1.2f, 1, 1});
-  AddContainerAnimator(trap, trap.IsIdle, {container, [&container](float time) { SetHeight(container, Lifted(time)); }},
-                       {container, [&container](float time) { SetHeight(container, Dropped(time)); }});
+  AddContainerAnimator(
+      trap, trap.IsIdle,
+      {container, [&container](float time) { SetHeight(container, Lifted(time)); }},
+      {container, [&container](float time) { SetHeight(container, Dropped(time)); }});
   trap.idleSpeed = trap.fallSpeed = site.plan.speed;
   trap.timeIdle = trap.timeFall = RestFor(site.plan);
 }
@@ -209,17 +230,24 @@ void BuildCrates(PieceSite& site) {
   AddGantry(site, 2.2f, 3.5f);
   // The hopper hides the crates until they drop.
   MeshBuilder& mesh = site.fixed;
-  mesh.Use(kRed).Extrude({{-3.1f, 10.3f}, {3.1f, 10.3f}, {3.1f, 13.4f}, {1.9f, 16}, {-1.9f, 16}, {-3.1f, 13.4f}}, 3.6f, 0.2f);
+  mesh.Use(kRed).Extrude(
+      {{-3.1f, 10.3f}, {3.1f, 10.3f}, {3.1f, 13.4f}, {1.9f, 16}, {-1.9f, 16}, {-3.1f, 13.4f}}, 3.6f,
+      0.2f);
   mesh.Use(kIron).Box({0, 10.4f, 0}, {6.5f, 0.6f, 3.9f});
   WarningSign(mesh, {0, 12.7f, -1.9f}, 2.3f);
-  trap.dynamicObjectChildrens = {AddCrate(trap, {-1.45f, 11.6f, 0}, 5), AddCrate(trap, {1.45f, 11.6f, 0}, -4), AddCrate(trap, {0, 14.3f, 0}, 12)};
+  trap.dynamicObjectChildrens = {AddCrate(trap, {-1.45f, 11.6f, 0}, 5),
+                                 AddCrate(trap, {1.45f, 11.6f, 0}, -4),
+                                 AddCrate(trap, {0, 14.3f, 0}, 12)};
 }
 
 void BuildLaser(PieceSite& site) {
   site.Found<Trap_Idle>();
   AddGantry(site, 0, 3.5f);
   WarningSign(site.fixed, {0, kGirderHeight + 0.6f, -0.85f}, 2.1f);
-  site.fixed.Use(kIron).Box({0, 0.02f, 0}, {7, 0.16f, 1.8f}).Use(kMarkRed).Box({0, 0.04f, 0}, {6.5f, 0.16f, 0.6f});
+  site.fixed.Use(kIron)
+      .Box({0, 0.02f, 0}, {7, 0.16f, 1.8f})
+      .Use(kMarkRed)
+      .Box({0, 0.04f, 0}, {6.5f, 0.16f, 0.6f});
   auto& lazer = site.body.Add<Lazer>();
   std::tie(lazer.lineRenderer_1, lazer.collider_1) = AddBeam(site, -1);
   std::tie(lazer.lineRenderer_2, lazer.collider_2) = AddBeam(site, 1);

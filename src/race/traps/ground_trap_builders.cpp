@@ -9,7 +9,9 @@ namespace {
 
 using namespace Trim;
 
-Geometry StandingBox(const Vec3& size, float x = 0) { return Geometry::Box(size, {x, size.y / 2, 0}); }
+Geometry StandingBox(const Vec3& size, float x = 0) {
+  return Geometry::Box(size, {x, size.y / 2, 0});
+}
 
 void AddPost(PieceSite& site, float x, float height, float radius) {
   Post(site.fixed, {x, 0, 0}, height, radius);
@@ -34,7 +36,8 @@ Object& AddSaw(PieceSite& site, float radius) {
   return carriage;
 }
 
-void AddBarrier(PieceSite& site, MeshPtr mesh, const Vec3& size, const Vec3& on, const Vec3& off, float rest, float move) {
+void AddBarrier(PieceSite& site, MeshPtr mesh, const Vec3& size, const Vec3& on, const Vec3& off,
+                float rest, float move) {
   auto& trap = site.Found<Trap_4_Barrier_1>();
   trap.tfBarrier = AddPart(site.body, "Barrier", std::move(mesh), on).GetObject();
   AddHarm(*trap.tfBarrier, StandingBox(size));
@@ -69,12 +72,20 @@ void BuildTyres(PieceSite& site) {
   MeshBuilder& mesh = site.fixed;
   const auto stack = [&](const Vec3& foot, int count) {
     std::vector<Vec2> profile;
-    for (int i = 0; i < count; ++i) profile.insert(profile.end(), {{0.85f, i * 0.9f}, {1.15f, i * 0.9f + 0.45f}});
+    for (int i = 0; i < count; ++i)
+      profile.insert(profile.end(), {{0.85f, i * 0.9f}, {1.15f, i * 0.9f + 0.45f}});
     const float top = count * 0.9f;
     profile.insert(profile.end(), {{0.85f, top}, {0.5f, top}, {0, top - 0.8f}});
-    mesh.Push({foot}).Smooth(80).Lathe(profile, 8, [&](int band, int) {
-      return band > count * 2 ? kRubber : std::min(band / 2, count - 1) % 2 == 0 ? kRed : kWhitePaint;
-    }).Pop().Flat();
+    mesh.Push({foot})
+        .Smooth(80)
+        .Lathe(profile, 8,
+               [&](int band, int) {
+                 return band > count * 2                         ? kRubber
+                        : std::min(band / 2, count - 1) % 2 == 0 ? kRed
+                                                                 : kWhitePaint;
+               })
+        .Pop()
+        .Flat();
   };
   stack({-1.35f, 0, -0.6f}, 3);
   stack({1.35f, 0, -0.6f}, 4);
@@ -98,21 +109,28 @@ void BuildPillar(PieceSite& site) {
 void BuildSaw(PieceSite& site) {
   AddSaw<Trap_Saw>(site, 3);
   AddTrack(site.fixed, 6, 1.6f);
-  site.fixed.Push({{0, 0, 0.6f}}).Use(kIron).Extrude({{-1.4f, 0}, {1.4f, 0}, {0.4f, 2.6f}, {-0.4f, 2.6f}}, 0.6f).Pop();
+  site.fixed.Push({{0, 0, 0.6f}})
+      .Use(kIron)
+      .Extrude({{-1.4f, 0}, {1.4f, 0}, {0.4f, 2.6f}, {-0.4f, 2.6f}}, 0.6f)
+      .Pop();
 }
 
 void BuildSlidingSaw(PieceSite& site) {
   Object& carriage = AddSaw<Trap_5_Saw>(site, 2.3f);
   AddTrack(site.fixed, 8.5f, 1.4f);
-  AddCycle(carriage, 2.6f / site.plan.speed, site.plan.phase, [side = site.Side()](Object& self, float cycle) {
-    self.SetLocalPosition(kRight * (side * 1.95f * std::sin(2 * kPi * cycle)));
-  });
+  AddCycle(carriage, 2.6f / site.plan.speed, site.plan.phase,
+           [side = site.Side()](Object& self, float cycle) {
+             self.SetLocalPosition(kRight * (side * 1.95f * std::sin(2 * kPi * cycle)));
+           });
 }
 
 void BuildSpinner(PieceSite& site) {
   auto& trap = site.Found<Trap_Rotate>();
   AddPost(site, 0, 6, 0.7f);
-  site.fixed.Use(kIron).Disc(kUp * 0.1f, kUp, 3.5f, 16).Use(kDarkRed).Disc(kUp * 0.13f, kUp, 3.1f, 16);
+  site.fixed.Use(kIron)
+      .Disc(kUp * 0.1f, kUp, 3.5f, 16)
+      .Use(kDarkRed)
+      .Disc(kUp * 0.13f, kUp, 3.1f, 16);
   trap.tfRotate = AddPart(site.body, "Bars", TrapModels::SpinnerBars()).GetObject();
   trap.tfRotate->SetLocalEulerAngles({-90, 0, site.plan.phase * 180});
   trap.Speed = 150 * site.plan.speed * site.Side();
@@ -158,12 +176,14 @@ void BuildSpikes(PieceSite& site) {
   const float seconds = 2.6f / site.plan.speed;
   const auto stab = [&bed, seconds](float time) {
     const float cycle = time / seconds;
-    const float out = 1 - SmoothStep(InverseLerp(0.45f, 0.62f, cycle)) + Eased(Ease::OutBack, InverseLerp(0.9f, 1, cycle));
+    const float out = 1 - SmoothStep(InverseLerp(0.45f, 0.62f, cycle)) +
+                      Eased(Ease::OutBack, InverseLerp(0.9f, 1, cycle));
     bed.SetLocalScale({1, Mix(kSunk, 1.0f, out), 1});
   };
   trap.animator = bed.Add<Animator>();
   trap.animator->AddState({.name = "Out"});
-  trap.animator->AddState({.name = "Stab", .duration = seconds, .loops = true, .pose = {bed, stab}});
+  trap.animator->AddState(
+      {.name = "Stab", .duration = seconds, .loops = true, .pose = {bed, stab}});
   trap.animationName = "Stab";
   trap.delayTime = site.plan.phase * seconds;
 }

@@ -1,8 +1,8 @@
-#include "data/keys.h"
 #include "engine/render/outline.h"
 #include "engine/scene/templates.h"
 #include "framework/effects/delay_despawn.h"
 #include "framework/effects/particle_styles.h"
+#include "data/keys.h"
 #include "race/layers.h"
 #include "race/traps/loose_props.h"
 #include "race/traps/pads.h"
@@ -31,10 +31,16 @@ Object& AddLitBomb(Object& parent) {
   Object& bomb = AddPart(parent, "Bomb", TrapModels::Bomb()).GetObject();
   Object& fuse = bomb.AddChild("Fuse");
   fuse.SetLocalPosition(TrapModels::kFuseTip);
-  fuse.Add<ParticleSystem>(ParticleStyle{
-      .shape = ParticleShape::Streak, .glow = 0.5f, .rate = 30, .lifetime = {0.15f, 0.3f}, .speed = {2, 4},
-      .spread = {0, 180}, .size = {0.1f, 0.16f}, .stretch = 0.08f,
-      .colors = {kWhite, kAmber.color, kRed.color.WithAlpha(0)}, .followEmitter = true});
+  fuse.Add<ParticleSystem>(ParticleStyle{.shape = ParticleShape::Streak,
+                                         .glow = 0.5f,
+                                         .rate = 30,
+                                         .lifetime = {0.15f, 0.3f},
+                                         .speed = {2, 4},
+                                         .spread = {0, 180},
+                                         .size = {0.1f, 0.16f},
+                                         .stretch = 0.08f,
+                                         .colors = {kWhite, kAmber.color, kRed.color.WithAlpha(0)},
+                                         .followEmitter = true});
   return bomb;
 }
 
@@ -76,7 +82,10 @@ void BuildBombPad(PieceSite& site) {
   auto& trap = site.Found<Trap_Bomb>();
   trap.bombTemplate = kBombTemplate;
   trap.trapCollider = AddPadTrigger(site, 2.8f);
-  site.fixed.Use(kIron).Disc(kUp * 0.09f, kUp, 1.9f, 14).Use(kMarkRed).Disc(kUp * 0.12f, kUp, 1.5f, 14);
+  site.fixed.Use(kIron)
+      .Disc(kUp * 0.09f, kUp, 1.9f, 14)
+      .Use(kMarkRed)
+      .Disc(kUp * 0.12f, kUp, 1.5f, 14);
   AddCycle(AddLitBomb(site.body), 1, site.plan.phase, [](Object& self, float cycle) {
     self.SetLocalScale(1.6f);
     self.SetLocalPosition(kUp * (1.7f + 1.3f * std::sin(kPi * cycle)));
@@ -88,11 +97,15 @@ void BuildSquidPad(PieceSite& site) {
   trap.trapCollider = AddPadTrigger(site, 3.2f);
   std::vector<Vec2> puddle = CircleOutline(2.3f, 20);
   for (Vec2& point : puddle) point *= 1 + 0.17f * std::sin(5 * std::atan2(point.y, point.x));
-  site.fixed.Push({.at = kUp * 0.1f, .turn = {90, 0, 0}}).Use(Color::Hex(0x3A1568), 0.6f, 0.5f).Polygon(puddle).Pop();
-  AddCycle(AddPart(site.body, "Squid", TrapModels::Squid()).GetObject(), 0.9f, site.plan.phase, [](Object& self, float cycle) {
-    const float stretch = 0.1f * std::sin(2 * kPi * cycle);
-    self.SetLocalScale({1.1f - stretch, 1.15f + stretch, 1.1f - stretch});
-  });
+  site.fixed.Push({.at = kUp * 0.1f, .turn = {90, 0, 0}})
+      .Use(Color::Hex(0x3A1568), 0.6f, 0.5f)
+      .Polygon(puddle)
+      .Pop();
+  AddCycle(AddPart(site.body, "Squid", TrapModels::Squid()).GetObject(), 0.9f, site.plan.phase,
+           [](Object& self, float cycle) {
+             const float stretch = 0.1f * std::sin(2 * kPi * cycle);
+             self.SetLocalScale({1.1f - stretch, 1.15f + stretch, 1.1f - stretch});
+           });
 }
 
 void BuildWindow(PieceSite& site) {
@@ -108,7 +121,9 @@ void BuildWindow(PieceSite& site) {
   Object& pane = site.body.AddChild("Pane");
   pane.layer = Layer::Zone;
   // A little ahead of the glass, which is thus on its way when the bonnet gets there.
-  pane.Add<Collider>(Geometry::Box({right - left, 2 * kHeight, 1}, {(left + right) / 2, kHeight, -2}), Collider::Kind::Trigger);
+  pane.Add<Collider>(
+      Geometry::Box({right - left, 2 * kHeight, 1}, {(left + right) / 2, kHeight, -2}),
+      Collider::Kind::Trigger);
   auto& window = pane.Add<TestWindow>();
   window.mass = 110;
   window.direc = pane.AddChild("Direction");
@@ -120,7 +135,8 @@ void BuildWindow(PieceSite& site) {
     AddShard(pane, {{x(i), 0}, {x(i + 1), 0}, {x(i + 0.5f), kHeight}}, tint);
     AddShard(pane, {{x(i - 0.5f), kHeight}, {x(i + 0.5f), kHeight}, {x(i), 0}}, tint.Shade(0.94f));
   }
-  AddShard(pane, {{x(kColumns - 0.5f), kHeight}, {right, kHeight}, {right, 0}}, Color::Hex(0x8FE6FF));
+  AddShard(pane, {{x(kColumns - 0.5f), kHeight}, {right, kHeight}, {right, 0}},
+           Color::Hex(0x8FE6FF));
 }
 
 void RegisterPadTemplates() {

@@ -1,7 +1,7 @@
 #include "race/traps/piece_site.h"
 
-#include "data/keys.h"
 #include "engine/animation/animator.h"
+#include "data/keys.h"
 #include "race/layers.h"
 #include "race/traps/trap_models.h"
 
@@ -16,7 +16,8 @@ constexpr float kSweepHeight = 3;
 
 }  // namespace
 
-PieceSite::PieceSite(Object& root, const SplinePath& road, const PiecePlan& plan, const PieceKind& kind)
+PieceSite::PieceSite(Object& root, const SplinePath& road, const PiecePlan& plan,
+                     const PieceKind& kind)
     : plan(plan), root(root), body(root.AddChild("Body")), road(road), kind(kind) {}
 
 void PieceSite::Settle(TrapBase& added) {
@@ -59,7 +60,9 @@ void PieceSite::Finish() {
 void PieceSite::AddSweep(float left, float right) {
   Object& sweep = trap->objRender->AddChild("Sweep");
   sweep.layer = Layer::Trap;
-  sweep.Add<Collider>(Geometry::Box({right - left, kSweepHeight, kind.length}, {(left + right) / 2, kSweepHeight / 2, 0}), Collider::Kind::Trigger);
+  sweep.Add<Collider>(Geometry::Box({right - left, kSweepHeight, kind.length},
+                                    {(left + right) / 2, kSweepHeight / 2, 0}),
+                      Collider::Kind::Trigger);
 }
 
 // Bands of slanted stripes across the lanes that the trap reaches, longer as it comes nearer.
@@ -92,12 +95,14 @@ Collider& AddHarm(Object& parent, Geometry geometry) {
   return harm.Add<Collider>(std::move(geometry));
 }
 
-void AddCycle(Object& object, float seconds, float phase, std::function<void(Object&, float)> pose) {
+void AddCycle(Object& object, float seconds, float phase,
+              std::function<void(Object&, float)> pose) {
   const auto poseAt = [&object, seconds, phase, pose = std::move(pose)](float time) {
     pose(object, Repeat(time / seconds + phase, 1));
   };
   poseAt(0);
-  object.Add<Animator>().AddState({.name = "Cycle", .duration = seconds, .loops = true, .pose = {object, poseAt}});
+  object.Add<Animator>().AddState(
+      {.name = "Cycle", .duration = seconds, .loops = true, .pose = {object, poseAt}});
 }
 
 }  // namespace Ostrel

@@ -16,7 +16,8 @@ class InkSplats : public Component {
  public:
   void OnLateFrame() override {
     // Spread out beforehand, so that the road is never wholly covered nor wholly clear.
-    constexpr std::array<Vec2, kSplats> kPlaces{{{-60, 170}, {330, -130}, {-350, -220}, {310, 470}, {-330, 560}, {60, -540}}};
+    constexpr std::array<Vec2, kSplats> kPlaces{
+        {{-60, 170}, {330, -130}, {-350, -220}, {310, 470}, {-330, 560}, {60, -540}}};
     std::size_t shown = 0;
     const Object& emitter = particle->GetObject();
     particle->ForEachSprite([&](const ParticleSystem::Sprite& sprite) {
@@ -39,9 +40,17 @@ ParticleStyle Ink() {
   std::vector<Color> colors(16, kWhite);
   colors.front().a = colors.back().a = 0;
   colors[colors.size() - 2].a = 0.6f;
-  return {.shape = ParticleShape::Splat, .burst = kSplats, .lifetime = {kSeconds}, .box = {150, 150, 0},
-          .size = {1, 1.35f}, .growth = 1.12f, .acceleration = {0, -110, 0}, .colors = std::move(colors),
-          .followEmitter = true, .playOnActivation = false, .timeline = Timeline::Real};
+  return {.shape = ParticleShape::Splat,
+          .burst = kSplats,
+          .lifetime = {kSeconds},
+          .box = {150, 150, 0},
+          .size = {1, 1.35f},
+          .growth = 1.12f,
+          .acceleration = {0, -110, 0},
+          .colors = std::move(colors),
+          .followEmitter = true,
+          .playOnActivation = false,
+          .timeline = Timeline::Real};
 }
 
 void Build(Object& object) {

@@ -15,7 +15,9 @@ void Trap_4_Barrier_1::Off(bool first) {
   MoveTo(*tfOff, timeOff + (first ? startDelay : 0), {*this, &Trap_4_Barrier_1::On});
 }
 
-void Trap_4_Barrier_1::On() { MoveTo(*tfOn, timeOn, {*this, [this] { Off(false); }}); }
+void Trap_4_Barrier_1::On() {
+  MoveTo(*tfOn, timeOn, {*this, [this] { Off(false); }});
+}
 
 void Trap_4_Barrier_1::MoveTo(const Object& goal, float delay, Action<> then) {
   from = tfBarrier->Position();

@@ -89,7 +89,8 @@ class Trap_7_Container_2 : public ContainerTrap {
  private:
   // Each stage runs at the speed of the other container, the one that it lifts.
   Stage StageFor(bool on) const override {
-    return on ? Stage{IsContainer_1, timeFall_1, container_2Speed} : Stage{IsContainer_1, timeFall_2, container_1Speed};
+    return on ? Stage{IsContainer_1, timeFall_1, container_2Speed}
+              : Stage{IsContainer_1, timeFall_2, container_1Speed};
   }
 };
 

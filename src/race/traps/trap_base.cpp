@@ -30,7 +30,8 @@ void RoadPlaced::Refresh() {
   // All the traps of a spawner share one target.
   roadProjector->Project();
   const Ref<Object> target = roadProjector->Target();
-  GetObject().SetPose(target->Position() + target->Up() * up_down + target->Right() * left_right, target->Rotation());
+  GetObject().SetPose(target->Position() + target->Up() * up_down + target->Right() * left_right,
+                      target->Rotation());
   GetObject().SetLocalScale(size);
   if (tfRotation) tfRotation->SetLocalEulerAngles({vertical, horizontal, rotationDefault});
 }

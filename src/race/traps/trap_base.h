@@ -38,7 +38,8 @@ class RoadPlaced : public Component {
   void OnCreate() override;
 };
 
-// An obstacle. What harms a car is any collider of it with the trap tag; the classes only move them.
+// An obstacle. What harms a car is any collider of it with the trap tag; the classes only move
+// them.
 class TrapBase : public RoadPlaced {
  public:
   Ref<Object> objRender;

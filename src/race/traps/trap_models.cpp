@@ -4,7 +4,8 @@
 
 namespace Ostrel::Trim {
 
-void Stripes(MeshBuilder& mesh, float width, const Surface& first, const Surface& second, const std::function<Vec3(float, float)>& place) {
+void Stripes(MeshBuilder& mesh, float width, const Surface& first, const Surface& second,
+             const std::function<Vec3(float, float)>& place) {
   const int count = std::max(ToInt(std::round(width / 0.9f)), 2);
   const auto x = [&](int i) { return width * std::clamp(i, 0, count) / count; };
   for (int i = 0; i <= count; ++i) {
@@ -14,15 +15,15 @@ void Stripes(MeshBuilder& mesh, float width, const Surface& first, const Surface
 }
 
 void StripedPanel(MeshBuilder& mesh, const Vec3& center, const Vec2& size) {
-  Stripes(mesh, size.x, kRed, kWhitePaint, [&](float x, float y) {
-    return center + Vec3(x - size.x / 2, (y - 0.5f) * size.y, 0);
-  });
+  Stripes(mesh, size.x, kRed, kWhitePaint,
+          [&](float x, float y) { return center + Vec3(x - size.x / 2, (y - 0.5f) * size.y, 0); });
 }
 
 void Post(MeshBuilder& mesh, const Vec3& foot, float height, float radius) {
   constexpr int kBands = 5;
   std::vector<Vec2> profile{{radius * 1.5f, 0}};
-  for (int i = 0; i <= kBands; ++i) profile.emplace_back(radius, Mix(0.5f, height, 1.0f * i / kBands));
+  for (int i = 0; i <= kBands; ++i)
+    profile.emplace_back(radius, Mix(0.5f, height, 1.0f * i / kBands));
   profile.emplace_back(0, height);
   mesh.Push({foot}).Smooth(65).Lathe(profile, 6, [](int band, int) {
     return band == 0 || band > kBands ? kIron : band % 2 == 1 ? kRed : kWhitePaint;
@@ -41,7 +42,9 @@ void Spike(MeshBuilder& mesh, const Vec3& root, const Vec3& reach, float radius)
 }
 
 void WarningSign(MeshBuilder& mesh, const Vec3& center, float radius) {
-  const auto triangle = [](float r) { return std::vector<Vec2>{{0, r}, {-0.866f * r, -r / 2}, {0.866f * r, -r / 2}}; };
+  const auto triangle = [](float r) {
+    return std::vector<Vec2>{{0, r}, {-0.866f * r, -r / 2}, {0.866f * r, -r / 2}};
+  };
   mesh.Push({.at = center, .scale = Vec3(radius)}).Use(kRed).Extrude(triangle(1), 0.12f);
   mesh.Push({{0, 0, -0.08f}}).Use(kAmber).Polygon(triangle(0.7f)).Pop();
   mesh.Push({{0, 0, -0.1f}}).Use(kRubber);
@@ -70,14 +73,17 @@ void BuildSawBlade(MeshBuilder& mesh) {
   std::vector<Vec2> outline;
   for (int i = 0; i < kTeeth; ++i) {
     const float angle = 360.0f * i / kTeeth;
-    outline.insert(outline.end(), {Polar(angle, 0.77f), Polar(angle + 16, 0.93f), Polar(angle + 32, 1)});
+    outline.insert(outline.end(),
+                   {Polar(angle, 0.77f), Polar(angle + 16, 0.93f), Polar(angle + 32, 1)});
   }
   mesh.Use(kSteel).Extrude(outline, 0.07f);
   mesh.Use(kRed).Cone({0, 0, 0}, {0, 0, -0.09f}, 0.68f, 0.58f, 16);
   mesh.Use(kRed).Disc({0, 0, 0.05f}, kForward, 0.62f, 12);
   mesh.Around(kForward, 3, [&] {
     mesh.Push({{0, 0, -0.1f}}).Use(kWhitePaint);
-    mesh.Polygon({Polar(0, 0.26f), Polar(10, 0.52f), Polar(32, 0.52f), Polar(54, 0.5f), Polar(40, 0.26f)}).Pop();
+    mesh.Polygon({Polar(0, 0.26f), Polar(10, 0.52f), Polar(32, 0.52f), Polar(54, 0.5f),
+                  Polar(40, 0.26f)})
+        .Pop();
   });
   Hub(mesh, 0.18f, 0.14f);
 }
@@ -89,7 +95,8 @@ void BuildSpinnerBars(MeshBuilder& mesh) {
     mesh.Around(kForward, 2, [&] {
       mesh.Use(kWhitePaint).Box({1.7f, 0, 0}, {0.7f, 1.06f, 1.36f});
       Spike(mesh, {2.6f, 0, 0}, kRight * 0.9f, 0.5f);
-      for (const float y : {-1.0f, 1.0f}) Spike(mesh, {2.25f, y * 0.5f, 0}, {0, y * 0.9f, 0}, 0.36f);
+      for (const float y : {-1.0f, 1.0f})
+        Spike(mesh, {2.25f, y * 0.5f, 0}, {0, y * 0.9f, 0}, 0.36f);
     });
     mesh.Pop();
   }
@@ -97,8 +104,15 @@ void BuildSpinnerBars(MeshBuilder& mesh) {
 
 void BuildRotor(MeshBuilder& mesh) {
   mesh.Around(kForward, 4, [&] {
-    mesh.Use(kRed).Extrude({{-0.35f, 0.5f}, {0.35f, 0.5f}, {0.55f, 2}, {0.3f, 3.5f}, {-0.75f, 3.3f}}, 0.36f);
-    mesh.Use(kSteel).Extrude({{0.2f, 0.9f}, {1, 2.1f}, {0.95f, 3.3f}, {0.2f, 3.95f}, {-1.15f, kRotorRadius - 0.15f}, {-0.6f, 3}}, 0.14f);
+    mesh.Use(kRed).Extrude(
+        {{-0.35f, 0.5f}, {0.35f, 0.5f}, {0.55f, 2}, {0.3f, 3.5f}, {-0.75f, 3.3f}}, 0.36f);
+    mesh.Use(kSteel).Extrude({{0.2f, 0.9f},
+                              {1, 2.1f},
+                              {0.95f, 3.3f},
+                              {0.2f, 3.95f},
+                              {-1.15f, kRotorRadius - 0.15f},
+                              {-0.6f, 3}},
+                             0.14f);
   });
   Hub(mesh, 0.9f, 0.4f);
 }
@@ -109,8 +123,14 @@ void BuildHammer(MeshBuilder& mesh) {
   mesh.Use(kRed).Cylinder({0, 0.9f, 0}, {0, 1.7f, 0}, 0.6f, 8);
   mesh.Push({.at = {0, -kHammerReach, 0}, .turn = {0, 0, 90}}).Smooth(40);
   const std::array<Surface, 7> bands{kSteel, kSteel, kIron, kRed, kIron, kSteel, kSteel};
-  mesh.Lathe({{0, -half}, {radius, -half}, {radius * 1.06f, 0.55f - half}, {radius * 0.92f, 0.6f - half},
-              {radius * 0.92f, half - 0.6f}, {radius * 1.06f, half - 0.55f}, {radius, half}, {0, half}},
+  mesh.Lathe({{0, -half},
+              {radius, -half},
+              {radius * 1.06f, 0.55f - half},
+              {radius * 0.92f, 0.6f - half},
+              {radius * 0.92f, half - 0.6f},
+              {radius * 1.06f, half - 0.55f},
+              {radius, half},
+              {0, half}},
              10, [&](int band, int) { return bands.at(band); });
   mesh.Flat();
   for (const float end : {-1.0f, 1.0f}) Spike(mesh, kUp * half * end, kUp * 0.6f * end, 0.55f);
@@ -120,8 +140,12 @@ void BuildHammer(MeshBuilder& mesh) {
 void BuildMace(MeshBuilder& mesh) {
   mesh.Smooth(50).Use(kSteel).Cylinder(kZero, {0, -kPendulumReach, 0}, 0.24f, 8);
   mesh.Push({{0, -kPendulumReach, 0}}).Use(kRed).Sphere(kZero, kMaceRadius, 12);
-  mesh.Use(kIron).Cone(kUp * (kMaceRadius - 0.2f), kUp * (kMaceRadius + 0.6f), 0.7f, 0.3f, 8).Flat();
-  const auto spike = [&](const Vec3& way) { Spike(mesh, way * (kMaceRadius - 0.12f), way * 0.85f, 0.4f); };
+  mesh.Use(kIron)
+      .Cone(kUp * (kMaceRadius - 0.2f), kUp * (kMaceRadius + 0.6f), 0.7f, 0.3f, 8)
+      .Flat();
+  const auto spike = [&](const Vec3& way) {
+    Spike(mesh, way * (kMaceRadius - 0.12f), way * 0.85f, 0.4f);
+  };
   mesh.Around(kForward, 6, [&] { spike(kRight); });
   mesh.Around(kForward, 4, [&] { spike(Normalized({0.55f, 0.55f, -0.7f})); });
   spike(kBack);
@@ -143,7 +167,14 @@ void BuildRam(MeshBuilder& mesh) {
   StripedPanel(mesh, {0, 3.4f, -1.03f}, {3.3f, 0.8f});
   mesh.Mirrored([&] {
     mesh.Push({{0, 1.75f, -1.03f}}).Use(kWhitePaint);
-    mesh.Polygon({{0.15f, 0.3f}, {0.75f, 0.3f}, {0.75f, 0.8f}, {1.65f, 0}, {0.75f, -0.8f}, {0.75f, -0.3f}, {0.15f, -0.3f}}).Pop();
+    mesh.Polygon({{0.15f, 0.3f},
+                  {0.75f, 0.3f},
+                  {0.75f, 0.8f},
+                  {1.65f, 0},
+                  {0.75f, -0.8f},
+                  {0.75f, -0.3f},
+                  {0.15f, -0.3f}})
+        .Pop();
   });
   Lamp(mesh, {0, kRam.y, 0}, 0.6f);
 }
@@ -152,9 +183,12 @@ void BuildContainer(MeshBuilder& mesh) {
   const Vec3 half = kContainer / 2.0f;
   mesh.Push({{0, half.y, 0}}).Use(kRed).Box(kZero, kContainer - 0.25f);
   mesh.Mirrored([&] {
-    for (int i = -2; i <= 2; ++i) mesh.Use(kDarkRed).Box({half.x - 0.12f, 0, i * 1.1f}, {0.16f, 3.3f, 0.45f});
-    for (const float z : {-1.0f, 1.0f}) mesh.Use(kIron).Box({half.x - 0.15f, 0, z * (half.z - 0.15f)}, {0.34f, kContainer.y, 0.34f});
-    for (const float x : {0.35f, 1.15f}) mesh.Use(kSteel).Box({x, 0.35f, 0.05f - half.z}, {0.14f, 3, 0.14f});
+    for (int i = -2; i <= 2; ++i)
+      mesh.Use(kDarkRed).Box({half.x - 0.12f, 0, i * 1.1f}, {0.16f, 3.3f, 0.45f});
+    for (const float z : {-1.0f, 1.0f})
+      mesh.Use(kIron).Box({half.x - 0.15f, 0, z * (half.z - 0.15f)}, {0.34f, kContainer.y, 0.34f});
+    for (const float x : {0.35f, 1.15f})
+      mesh.Use(kSteel).Box({x, 0.35f, 0.05f - half.z}, {0.14f, 3, 0.14f});
   });
   mesh.Use(kIron).Box({0, half.y - 0.15f, 0.15f - half.z}, {kContainer.x, 0.3f, 0.3f});
   StripedPanel(mesh, {0, 0.45f - half.y, -half.z}, {kContainer.x - 0.6f, 0.8f});
@@ -168,7 +202,9 @@ void BuildSpikeBed(MeshBuilder& mesh) {
     const int count = row == 0 ? 3 : 4;
     for (int i = 0; i < count; ++i) {
       mesh.Push({{(i - (count - 1) / 2.0f) * 1.25f, 0, row * 1.15f}});
-      mesh.Lathe({{0.58f, 0}, {0.36f, 1.5f}, {0, kSpikeBed.y}}, 5, [](int band, int) { return band == 0 ? kRed : kSteel; }).Pop();
+      mesh.Lathe({{0.58f, 0}, {0.36f, 1.5f}, {0, kSpikeBed.y}}, 5,
+                 [](int band, int) { return band == 0 ? kRed : kSteel; })
+          .Pop();
     }
   }
 }
@@ -177,10 +213,23 @@ void BuildCrate(MeshBuilder& mesh) {
   const float half = kCrate / 2, inner = half - 0.3f;
   mesh.Use(kSteel).BevelledBox(kZero, Vec3(kCrate), 0.12f);
   const auto face = [&] {
-    mesh.Push({{0, 0, -half - 0.02f}}).Use(kRed).Polygon({{-inner, -inner}, {inner, -inner}, {inner, inner}, {-inner, inner}}).Pop();
-    mesh.Push({{0, 0, -half - 0.04f}}).Use(kWhitePaint).Around(kForward, 2, [&] {
-      mesh.Polygon({{0.2f, 0}, {0.8f, 0.6f}, {0.6f, 0.8f}, {0, 0.2f}, {-0.6f, 0.8f}, {-0.8f, 0.6f}, {-0.2f, 0}});
-    }).Pop();
+    mesh.Push({{0, 0, -half - 0.02f}})
+        .Use(kRed)
+        .Polygon({{-inner, -inner}, {inner, -inner}, {inner, inner}, {-inner, inner}})
+        .Pop();
+    mesh.Push({{0, 0, -half - 0.04f}})
+        .Use(kWhitePaint)
+        .Around(kForward, 2,
+                [&] {
+                  mesh.Polygon({{0.2f, 0},
+                                {0.8f, 0.6f},
+                                {0.6f, 0.8f},
+                                {0, 0.2f},
+                                {-0.6f, 0.8f},
+                                {-0.8f, 0.6f},
+                                {-0.2f, 0}});
+                })
+        .Pop();
   };
   mesh.Around(kUp, 4, face).Placed({.turn = {90, 0, 0}}, face);
 }
@@ -189,7 +238,8 @@ void BuildBomb(MeshBuilder& mesh) {
   mesh.Smooth().Use(Color::Hex(0x262A3C), 1, 0.25f).Sphere(kZero, 1, 14);
   mesh.Use(kRed).Lathe({{0.99f, -0.3f}, {1.04f, 0}, {0.99f, 0.3f}}, 14);
   mesh.Use(kSteel).Cylinder(kUp * 0.9f, kUp * 1.22f, 0.32f, 8);
-  mesh.Use(Color::Hex(0xE8C48A), 0, 0.4f).Tube({kUp * 1.2f, {0.03f, 1.5f, 0}, {0.22f, 1.74f, 0}, kFuseTip}, 0.08f, 0.07f, 5);
+  mesh.Use(Color::Hex(0xE8C48A), 0, 0.4f)
+      .Tube({kUp * 1.2f, {0.03f, 1.5f, 0}, {0.22f, 1.74f, 0}, kFuseTip}, 0.08f, 0.07f, 5);
   mesh.Flat().Around(kUp, 2, [&] { WarningSign(mesh, {0, -0.05f, -1.02f}, 0.58f); });
   mesh.Placed({kFuseTip}, [&] { mesh.Use(kAmber).Extrude(StarOutline(6, 0.34f, 0.15f), 0.1f); });
 }
@@ -197,9 +247,13 @@ void BuildBomb(MeshBuilder& mesh) {
 void BuildSquid(MeshBuilder& mesh) {
   const Surface skin{Color::Hex(0xE0409C), 0.6f, 0.4f}, pale{Color::Hex(0xFF9AD0), 0.4f, 0.4f};
   mesh.Smooth(70).Use(skin);
-  mesh.Lathe({{0, 0.8f}, {0.85f, 1}, {1.15f, 1.7f}, {1.1f, 2.5f}, {0.8f, 3.4f}, {0.35f, 4.2f}, {0, 4.6f}}, 10);
+  mesh.Lathe(
+      {{0, 0.8f}, {0.85f, 1}, {1.15f, 1.7f}, {1.1f, 2.5f}, {0.8f, 3.4f}, {0.35f, 4.2f}, {0, 4.6f}},
+      10);
   mesh.Around(kUp, 6, [&] {
-    mesh.Tube({{0.4f, 1.2f, 0}, {0.85f, 0.45f, 0}, {1.35f, 0.25f, 0}, {1.7f, 0.55f, 0}, {1.65f, 1, 0}}, 0.36f, 0.1f, 5);
+    mesh.Tube(
+        {{0.4f, 1.2f, 0}, {0.85f, 0.45f, 0}, {1.35f, 0.25f, 0}, {1.7f, 0.55f, 0}, {1.65f, 1, 0}},
+        0.36f, 0.1f, 5);
   });
   mesh.Mirrored([&] {
     mesh.Use(pale).Extrude({{0, 4.7f}, {1.55f, 3.45f}, {1.3f, 3.1f}, {0.3f, 2.9f}}, 0.16f);
@@ -212,7 +266,9 @@ void BuildSquid(MeshBuilder& mesh) {
 void BuildLaserHead(MeshBuilder& mesh) {
   const std::array<Surface, 5> bands{kRed, kRed, kSteel, kIron, kMarkRed};
   mesh.Push({.turn = {90, 0, 0}}).Smooth();
-  mesh.Lathe({{0, -1}, {0.85f, -0.8f}, {0.85f, 0.4f}, {0.55f, 1}, {0.55f, 1.4f}, {0, 1.6f}}, 8, [&](int band, int) { return bands.at(band); }).Pop();
+  mesh.Lathe({{0, -1}, {0.85f, -0.8f}, {0.85f, 0.4f}, {0.55f, 1}, {0.55f, 1.4f}, {0, 1.6f}}, 8,
+             [&](int band, int) { return bands.at(band); })
+      .Pop();
 }
 
 }  // namespace

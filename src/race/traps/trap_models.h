@@ -17,7 +17,8 @@ inline constexpr Surface kMarkRed{Color::Hex(0xF0303A), 0, 0.8f};
 inline constexpr Surface kMarkWhite{Color::Hex(0xFFE9E4), 0, 0.8f};
 
 // Slanted stripes on a band. `place` takes x from 0 to `width` and y from 0 to 1, right and up.
-void Stripes(MeshBuilder& mesh, float width, const Surface& first, const Surface& second, const std::function<Vec3(float, float)>& place);
+void Stripes(MeshBuilder& mesh, float width, const Surface& first, const Surface& second,
+             const std::function<Vec3(float, float)>& place);
 // Red and white, facing -Z.
 void StripedPanel(MeshBuilder& mesh, const Vec3& center, const Vec2& size);
 // Banded in red and white, on a foot, with a lamp on top.
