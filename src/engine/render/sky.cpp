@@ -1,4 +1,5 @@
 #include <array>
+#include <utility>
 
 #include "engine/core/random.h"
 #include "engine/render/atmosphere.h"
@@ -183,16 +184,20 @@ void AddSkyline(MeshBuilder& mesh, const SkyStyle& style, const Skyline& skyline
   // The lowest part melts into the fog, where the ground ends.
   const float haze = skyline.height * 0.14f;
   const Color hazy = Mix(style.horizon, skyline.color, 0.6f);
-  std::vector<Point> foot, waist, top;
-  for (const Vec2& corner : edge) {
-    const float bearing = corner.x * 360 / edge.back().x;
-    foot.push_back({Toward({bearing, -0.2f}), style.horizon});
-    waist.push_back({Toward({bearing, haze}), hazy});
-    top.push_back({Toward({bearing, skyline.height * corner.y}),
-                   Lerp(hazy, skyline.color, (corner.y - 0.14f) / 0.7f)});
+  std::vector<Point> waist, top;
+  for (std::size_t i = 0; i < edge.size(); ++i) {
+    // A sheer side has no width, and so needs no triangles.
+    if (i > 0 && edge[i].x - edge[i - 1].x < 0.1f) {
+      AddBand(mesh, std::exchange(waist, {}), std::exchange(top, {}));
+    }
+    const float bearing = edge[i].x * 360 / edge.back().x;
+    waist.push_back({Toward({bearing, haze * 0.8f}), hazy});
+    top.push_back({Toward({bearing, skyline.height * edge[i].y}),
+                   Lerp(hazy, skyline.color, (edge[i].y - 0.14f) / 0.7f)});
   }
-  AddBand(mesh, foot, waist);
   AddBand(mesh, waist, top);
+  constexpr int kSides = 20;
+  AddBand(mesh, Circle(kUp, 90.2f, style.horizon, kSides), Circle(kUp, 90 - haze, hazy, kSides));
 }
 
 MeshPtr BuildFeatures(const SkyStyle& style) {

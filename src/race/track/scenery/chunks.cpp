@@ -13,10 +13,13 @@ constexpr float kSmallChunk = 40;
 constexpr float kLargeChunk = 64;
 constexpr float kWindowChunk = 192;
 // How far off each reach ends.
-constexpr std::array<float, 4> kRanges{56, 120, 90, 330};
+constexpr std::array<float, 4> kRanges{52, 110, 80, 320};
+constexpr float kFineTileRange = 210;
+// Beyond this share of its depth the fog leaves too little to be worth drawing.
+constexpr float kLastOfFog = 0.86f;
 // The heights from which a prop is no longer small, and from which it towers.
 constexpr float kLargeHeight = 8;
-constexpr float kToweringHeight = 48;
+constexpr float kToweringHeight = 76;
 
 float RangeOf(Chunks::Reach reach) { return kRanges.at(static_cast<std::size_t>(reach)); }
 
@@ -58,31 +61,32 @@ Sight Chunks::SightOf(const Vec3& center, float radius, Reach reach) const {
 BakedMesh& Chunks::At(float distance, Reach reach) {
   const bool isSmall = reach == Reach::Close || reach == Reach::Near;
   const int step = Step(distance, isSmall ? kSmallChunk : kLargeChunk);
-  const BakedMesh empty(theme.light);
-  Pair& pair = (isSmall ? small : large).try_emplace(step, Pair{empty, empty}).first->second;
+  Pair& pair = (isSmall ? small : large).try_emplace(step, theme.light).first->second;
   return reach == Reach::Close || reach == Reach::Middle ? pair.nearer : pair.farther;
 }
 
-BakedMesh& Chunks::TileAt(const Vec3& position) {
+Chunks::Pair& Chunks::TileAt(const Vec3& position) {
   const std::pair square(Step(position.x, kTile), Step(position.z, kTile));
   return tiles.try_emplace(square, theme.light).first->second;
 }
 
-void Chunks::AddProp(const PropModel& model, const Mat4& pose, float distance, float shade) {
+void Chunks::AddProp(const PropModel& model, const Mat4& pose, float distance, float shade,
+                     bool isLandmark) {
   const Bounds bounds = model.bounds.Transformed(pose);
   const Vec3 center = bounds.Center();
   const float radius = glm::length(bounds.Size()) / 2;
   const float height = model.bounds.max.y * glm::length(Vec3(pose[1]));
-  if (height < kLargeHeight) {
+  if (height < kLargeHeight && !isLandmark) {
     At(distance, Reach::Near)
         .AddModel(*model.plain, pose, SightOf(center, radius, Reach::Near), shade);
-  } else if (height < kToweringHeight && model.windows->TriangleCount() == 0) {
+  } else if (height < kToweringHeight && !isLandmark && model.windows->TriangleCount() == 0) {
     const Sight sight = SightOf(center, radius, Reach::Distant);
     At(distance, Reach::Middle).AddModel(*model.plain, pose, sight, shade);
     At(distance, Reach::Distant).AddModel(*model.distant, pose, sight, shade);
   } else {
     const Sight sight = camera.SightOf(center, radius, theme.fog.end);
-    TileAt(center).AddModel(*model.plain, pose, sight, shade);
+    TileAt(center).nearer.AddModel(*model.plain, pose, sight, shade);
+    TileAt(center).farther.AddModel(*model.distant, pose, sight, shade);
     windows.try_emplace(Step(distance, kWindowChunk), theme.light)
         .first->second.AddModel(*model.windows, pose, sight, shade);
   }
@@ -98,12 +102,16 @@ void Chunks::Attach(Object& parent) {
     AddChunk(parent, pair.nearer.Build(), RangeOf(Reach::Distant))
         .AddStandIn(RangeOf(Reach::Middle), pair.farther.Build());
   }
-  for (auto& [square, mesh] : tiles) AddChunk(parent, mesh.Build(), theme.fog.end);
+  const float farthest = theme.fog.end * kLastOfFog;
+  for (auto& [square, pair] : tiles) {
+    AddChunk(parent, pair.nearer.Build(), farthest)
+        .AddStandIn(kFineTileRange, pair.farther.Build());
+  }
 
   const auto picture = std::make_shared<const Texture>(
       PaintWindows(), Sampling{.filter = Sampling::Filter::Linear, .repeat = true});
   for (auto& [step, mesh] : windows) {
-    if (!mesh.IsEmpty()) AddChunk(parent, mesh.Build(), theme.fog.end).material.texture = picture;
+    if (!mesh.IsEmpty()) AddChunk(parent, mesh.Build(), farthest).material.texture = picture;
   }
 }
 

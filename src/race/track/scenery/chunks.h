@@ -15,6 +15,13 @@ class Chunks {
   // `Distant` is what stands in for `Middle` from farther off.
   enum class Reach { Close, Near, Middle, Distant };
 
+  // One draw, which has less to it from farther off.
+  struct Pair {
+    explicit Pair(const Daylight& light) : nearer(light), farther(light) {}
+
+    BakedMesh nearer, farther;
+  };
+
   // The side of the squares that hold the land and whatever towers over it.
   static constexpr float kTile = 192;
 
@@ -23,26 +30,22 @@ class Chunks {
   Sight SightOf(const Vec3& center, float radius, Reach reach) const;
   // The mesh for things at that distance along the road.
   BakedMesh& At(float distance, Reach reach);
-  // The mesh of the square that `position` is in. It shows until the fog hides it.
-  BakedMesh& TileAt(const Vec3& position);
-  // The taller the prop, the farther it shows.
-  void AddProp(const PropModel& model, const Mat4& pose, float distance, float shade);
+  // The meshes of the square that `position` is in, which show until the fog hides them.
+  Pair& TileAt(const Vec3& position);
+  // The taller the prop, the farther it shows; a landmark shows as far as the land does.
+  void AddProp(const PropModel& model, const Mat4& pose, float distance, float shade,
+               bool isLandmark);
 
   // Makes each mesh a child of `parent`.
   void Attach(Object& parent);
 
  private:
-  // One draw, which has less to it from farther off.
-  struct Pair {
-    BakedMesh nearer, farther;
-  };
-
   const Theme& theme;
   const CameraPath& camera;
   // By their place along the road.
   std::map<int, Pair> small, large;
   std::map<int, BakedMesh> windows;
-  std::map<std::pair<int, int>, BakedMesh> tiles;
+  std::map<std::pair<int, int>, Pair> tiles;
 };
 
 }  // namespace Ostrel

@@ -54,7 +54,9 @@ class Planter {
     } else if (std::abs(stretch.turn) > stretch.length * kSharpBend) {
       PlantChevrons(stretch, start);
     }
+    plantingLandmark = true;
     for (const Landmark& landmark : stretch.landmarks) PlantLandmark(landmark, start);
+    plantingLandmark = false;
   }
 
   // Only along the stretches that have chosen `scenery`, or along all if that is empty.
@@ -95,7 +97,7 @@ class Planter {
   float Any(Vec2 range) { return random.Range(range.x, range.y); }
 
   void Add(const PropModel& model, const Mat4& pose, float distance) {
-    chunks.AddProp(model, pose, distance, random.Range(0.94f, 1.06f));
+    chunks.AddProp(model, pose, distance, random.Range(0.94f, 1.06f), plantingLandmark);
     AddShadowOnRoad(chunks, road, model, pose, distance);
   }
 
@@ -207,6 +209,7 @@ class Planter {
   const Theme& theme;
   Random random;
   std::map<std::pair<const Prop*, int>, PropModel> models;
+  bool plantingLandmark = false;
   std::vector<Claim> claims;
   // Where along the road something already stands across it.
   std::vector<float> spans;

@@ -130,7 +130,7 @@ class Assembly {
         mesh.PushMatrix(frame * copy).Append(*solid).Pop();
       };
       if (only != 1) addTo(part.Has("windows") ? windows : plain);
-      if (only != 0) addTo(distant);
+      if (only != 0 && !part.Has("windows")) addTo(distant);
     }
   }
 

@@ -137,16 +137,20 @@ Vec3 Terrain::NormalAt(const Vec3& position) const {
 
 void Terrain::AddTo(Chunks& chunks) const {
   for (const Tile& tile : tiles) {
-    BakedMesh& mesh = chunks.TileAt(PointAt(tile.first + kTileCells / 2));
-    const int step = tile.stride;
-    ForEachPoint(tile.first, tile.first + kTileCells - 1, step, [&](Vec2i cell) {
-      const Vec2i ahead = cell + Vec2i(0, step), aside = cell + Vec2i(step, 0);
-      AddWater(mesh, tile, cell, ahead, cell + step);
-      AddWater(mesh, tile, cell, cell + step, aside);
-      AddLand(mesh, tile, cell, ahead, cell + step);
-      AddLand(mesh, tile, cell, cell + step, aside);
-    });
+    Chunks::Pair& meshes = chunks.TileAt(PointAt(tile.first + kTileCells / 2));
+    AddFaces(meshes.nearer, tile, tile.stride);
+    AddFaces(meshes.farther, tile, 2 * tile.stride);
   }
+}
+
+void Terrain::AddFaces(BakedMesh& mesh, const Tile& tile, int step) const {
+  ForEachPoint(tile.first, tile.first + kTileCells - 1, step, [&](Vec2i cell) {
+    const Vec2i ahead = cell + Vec2i(0, step), aside = cell + Vec2i(step, 0);
+    AddWater(mesh, tile, cell, ahead, cell + step);
+    AddWater(mesh, tile, cell, cell + step, aside);
+    AddLand(mesh, tile, cell, ahead, cell + step);
+    AddLand(mesh, tile, cell, cell + step, aside);
+  });
 }
 
 void Terrain::AddLand(BakedMesh& mesh, const Tile& tile, Vec2i a, Vec2i b, Vec2i c) const {

@@ -48,6 +48,7 @@ class Terrain {
   Node NaturalNode(Vec2 position) const;
   void MakeWayForRoad();
   void FillBetween(const Tile& tile);
+  void AddFaces(BakedMesh& mesh, const Tile& tile, int step) const;
   void AddLand(BakedMesh& mesh, const Tile& tile, Vec2i a, Vec2i b, Vec2i c) const;
   void AddWater(BakedMesh& mesh, const Tile& tile, Vec2i a, Vec2i b, Vec2i c) const;
 
