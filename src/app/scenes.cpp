@@ -12,6 +12,7 @@
 #include "services/startup/launch.h"
 #include "services/startup/social_sdk_manager.h"
 #include "car_model/stage/car_ui_manager.h"
+#include "screens/ads/banner.h"
 #include "race/flow/game_play.h"
 #include "race/maps/map_manager.h"
 
@@ -47,6 +48,7 @@ void BuildFirstScene() {
 
 void BuildGamePlayScene() {
   AddPopupManager();
+  BuildBannerSlot(Object::Create("BannerManager"));
   BuildGarageStage();
   BuildRace();
 }

@@ -3,6 +3,9 @@
 #include "framework/popups/popup_manager.h"
 #include "framework/widgets/ui_button.h"
 #include "data/data_manager.h"
+#include "platform/platform.h"
+#include "screens/ads/ad_card.h"
+#include "screens/ads/banner.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/audio_manager.h"
 #include "services/screen_openers.h"
@@ -28,6 +31,10 @@ void ConnectScreens() {
   };
 }
 
+void ConnectAds() {
+  Platform::Get().adDisplay = {.showCard = &AdCard::Show, .showBanner = &ShowHouseBanner};
+}
+
 }  // namespace
 
 void RegisterTemplates() {
@@ -42,6 +49,7 @@ void ConnectLayers() {
   Framework::UIButton::playClickSound = [] { AudioManager::Instance().PlayAudio_Button(); };
   ConnectRecords();
   ConnectScreens();
+  ConnectAds();
 }
 
 }  // namespace Ostrel
