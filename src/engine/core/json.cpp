@@ -38,8 +38,10 @@ class Builder final : public Library::json_sax_t {
   bool start_array(std::size_t) override { return Open(); }
   bool end_array() override { return Add(Close().items); }
   bool parse_error(std::size_t, const std::string&, const Library::exception& error) override {
-    // The library opens its messages with an id in brackets, which helps no one.
-    const std::string_view message = error.what();
+    // The library opens its messages with an id in brackets, which helps no one, and ends them by
+    // quoting the text, which may hold a secret.
+    std::string_view message = error.what();
+    message = message.substr(0, message.find("; last read"));
     throw JsonError(std::string(message.substr(message.find(' ') + 1, 200)));
   }
 
