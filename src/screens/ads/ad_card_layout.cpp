@@ -54,7 +54,10 @@ void AddShowcase(ui::Builder root, AdCard& card, const DB_Car_Model& model) {
   }
   Picture(stage, "Car", model.sprIcon).Size(930, 620).Into(card.car);
 
-  Heading(root, "txtKicker", "WAITING IN THE GARAGE", 42).Tracking(0.08f).Tint(Palette::kAmber).Y(-190);
+  Heading(root, "txtKicker", "WAITING IN THE GARAGE", 42)
+      .Tracking(0.08f)
+      .Tint(Palette::kAmber)
+      .Y(-190);
   Title(root, "txtName", model.name, 124).StretchX(60).Y(-290);
 }
 
@@ -62,7 +65,10 @@ void AddTip(ui::Builder root, const Tip& tip) {
   const auto panel = root.Image("Tip", "kit/panel_glass").Size(940, 240).Y(-530);
   Picture(panel, "imgIcon", tip.icon).Size(160).Left(40);
   Heading(panel, "txtHeadline", tip.headline, 52).StretchX(232, 36).Top(34).Align(ui::Align::Left);
-  Paragraph(panel, tip.text).StretchX(232, 36).Top(104).Align(ui::Align::Left, ui::VerticalAlign::Top);
+  Paragraph(panel, tip.text)
+      .StretchX(232, 36)
+      .Top(104)
+      .Align(ui::Align::Left, ui::VerticalAlign::Top);
 }
 
 void AddFooter(ui::Builder root, AdCard& card, const Style& style) {

@@ -38,7 +38,11 @@ ui::Builder AddTip(ui::Builder strip) {
   Picture(row, "imgIcon").Size(84).Left(112).Into(tip.imgIcon);
   const auto words = row.Child("Words").Stretch({214, 0, 190, 0});
   Heading(words, "txtHeadline", "", 38).Y(22).Align(ui::Align::Left).Into(tip.txtHeadline);
-  Caption(words, "txtTip", "", 27).Y(-22).Align(ui::Align::Left).Tint(Palette::kMuted).Into(tip.txtTip);
+  Caption(words, "txtTip", "", 27)
+      .Y(-22)
+      .Align(ui::Align::Left)
+      .Tint(Palette::kMuted)
+      .Into(tip.txtTip);
   Picture(row, "imgCar").Size(168, 112).Right(14).Into(tip.imgCar);
   return row;
 }
