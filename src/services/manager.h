@@ -50,6 +50,13 @@ class Manager : public Framework::SingletonDontDestroy<Manager> {
   void ShowBanner(const std::string& adUnitId);
   void HideBanner(const std::string& adUnitId);
 
+  // The offer chain.
+
+  // Switches on what the level has reached and, once the tutorial is done, opens the level's own
+  // screens one after another. `onClose` always runs in the end.
+  void CheckShowPack(Action<> onClose);
+  void CheckShowIconPackOld();
+
   void ChangeTimeScale(bool pause);
   void SetShopState(ShopState state) { shopState = state; }
   void OpenPrivacyPolicy();
@@ -75,6 +82,20 @@ class Manager : public Framework::SingletonDontDestroy<Manager> {
   bool isShowOnce_PopupDailyQuest = false;
 
  private:
+  // The chain's steps. One that opens nothing runs `onClose` at once.
+  void OnShowFreeNitro(Action<> onClose);
+  void OnShowNoAds(Action<> onClose);
+  void OnShowFreeShield(Action<> onClose);
+  void OnShowStarterPack(Action<> onClose);
+  void OnShowSpecialOffer(Action<> onClose);
+  void OnShow7DayMission(Action<> onClose);
+  void OnShowDailyReward(Action<> onClose);
+  void OnShowRate(bool firstTime, Action<> onClose);
+  void OnShowCarPack(Action<> onClose);
+  void OnDailyQuest(Action<> onClose);
+  void OnVipPack(Action<> onClose);
+  void OnLightUpStar(Action<> onClose);
+
   bool MayShowInterstitial() const;
   void PlayAdBreak(const std::string& adUnitId);
   void RewardAdBreak();

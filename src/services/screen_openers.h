@@ -27,6 +27,7 @@ class ScreenOpeners : public System {
   Action<bool /*secondTime*/, Action<>> rating;
   Action<Action<>> sevenDayMission;
   Action<Action<>> dailyReward;
+  Action<Action<>> lightUpStar;
   // Does nothing while there is no tab bar.
   Action<FutureMainMenuType> selectTab;
 
@@ -37,6 +38,7 @@ class ScreenOpeners : public System {
   Action<Action<> /*onUpdate*/> forceUpdate;
   Action<const std::string& /*sceneKey*/, Action<SceneLoad> /*onLoaded*/> firstLoading;
 
+  bool (*isTabBarOpen)() = [] { return false; };
   bool (*isTutorialOpen)() = [] { return false; };
 };
 
