@@ -6,7 +6,6 @@
 
 #include "engine/core/json.h"
 #include "race/layers.h"
-#include "race/track/map_builder.h"
 #include "race/track/track_check.h"
 #include "track_tool/gravity_baker.h"
 #include "track_tool/road_markers.h"
@@ -16,10 +15,6 @@ namespace Ostrel::TrackTool {
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
-
-Map& AddMap(const Road& road) {
-  return Templates::Instantiate("Map", [&](Object& root) { BuildMap(root, road); }).Require<Map>();
-}
 
 void PrintPoint(std::ostream& out, const Vec3& at, const Vec3& vector) {
   out << fmt::format("{:.2f} {:.2f} {:.2f}  {:.2f} {:.2f} {:.2f}\n", at.x, at.y, at.z, vector.x,
@@ -36,7 +31,9 @@ void PrintPoses(std::ostream& out, const std::vector<Ref<Point>>& points) {
 double MillisecondsToBuild(const Path& file) {
   World world;
   const auto start = std::chrono::steady_clock::now();
-  Templates::Instantiate("Map", LoadMapTemplate(ReadFile(file).value_or(""), file.string()));
+  const Road road = ReadTrack(file);
+  CheckTrack(road);
+  AddMap(road);
   world.RunFrame(kFrame);
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
       .count();

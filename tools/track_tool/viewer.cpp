@@ -1,6 +1,7 @@
 #include "track_tool/viewer.h"
 
 #include "engine/render/renderer.h"
+#include "race/layers.h"
 #include "race/track/map_builder.h"
 
 namespace Ostrel {
@@ -13,8 +14,14 @@ constexpr float kSurveySpacing = 30;
 
 }  // namespace
 
+Map& AddMap(const Road& road) {
+  SetUpRaceLayers();
+  RegisterTrapTemplates();
+  return Templates::Instantiate("Map", [&](Object& root) { BuildMap(root, road); }).Require<Map>();
+}
+
 TrackViewer::TrackViewer(const Road& road) : road(road) {
-  Templates::Instantiate("Map", [&](Object& root) { BuildMap(root, road); });
+  AddMap(road);
   camera = Object::Create("Camera").Add<Camera>();
   camera->fieldOfView = kFieldOfView;
   world.RunFrame(0.1f);

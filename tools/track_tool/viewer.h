@@ -8,6 +8,9 @@
 
 namespace Ostrel {
 
+// Builds the track in the current world, which needs nothing else of the game.
+Map& AddMap(const Road& road);
+
 // Shows one track, without cars, as the race camera sees it at full speed.
 class TrackViewer {
  public:

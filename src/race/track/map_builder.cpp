@@ -11,6 +11,7 @@
 #include "race/track/scenery/scenery.h"
 #include "race/track/scenery/theme.h"
 #include "race/track/track_check.h"
+#include "race/traps/trap_base.h"
 
 namespace Ostrel {
 namespace {
@@ -63,6 +64,12 @@ End& AddFinish(Object& root, const Road& road) {
   return end;
 }
 
+void AddPieces(Map& map, const Road& road) {
+  Object& spawner = map.GetObject().AddChild("Traps");
+  spawner.Add<TrapSpawner>().roadSpline = map.roadSpline;
+  for (const PlannedPiece& piece : road.Pieces()) PlacePiece(spawner, piece.plan);
+}
+
 void AddWeather(Map& map, const TrackPlan& plan) {
   const Theme& theme = *plan.theme;
   Object& sun = map.GetObject().AddChild("Light");
@@ -89,6 +96,7 @@ void BuildMap(Object& root, const Road& road) {
   AddWeather(map, road.Plan());
   BuildRoadColliders(root.AddChild("Road"), road);
   BuildScenery(root.AddChild("Scenery"), road);
+  AddPieces(map, road);
 }
 
 Templates::Builder LoadMapTemplate(std::string_view text, const std::string& fileName) {

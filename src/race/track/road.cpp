@@ -170,6 +170,21 @@ Road::Road(TrackPlan trackPlan) : plan(std::move(trackPlan)) {
     section.forward = sample.forward;
     if (section.stretch == stretchStarts.size()) stretchStarts.push_back(distance);
   }
+  PlacePieces();
+}
+
+void Road::PlacePieces() {
+  for (std::size_t i = 0; i < plan.stretches.size(); ++i) {
+    for (const PlannedPiece& planned : plan.stretches[i].pieces) {
+      PiecePlan& piece = pieces.emplace_back(planned).plan;
+      piece.distance += StartOf(i);
+      const RoadSection section = At(piece.distance);
+      piece.roadWidth = 2 * section.halfWidth;
+      if (planned.onWater) piece.height = plan.water - section.position.y;
+    }
+  }
+  std::ranges::stable_sort(pieces, {},
+                           [](const PlannedPiece& piece) { return piece.plan.distance; });
 }
 
 RoadSection Road::At(float distance) const {

@@ -49,6 +49,8 @@ class Road {
   const TrackPlan& Plan() const { return plan; }
   const Spline& GetSpline() const { return spline; }
   std::span<const RoadSection> Sections() const { return sections; }
+  // In the order in which a car meets them.
+  std::span<const PlannedPiece> Pieces() const { return pieces; }
   const Stretch& StretchOf(const RoadSection& section) const {
     return plan.stretches[section.stretch];
   }
@@ -64,10 +66,13 @@ class Road {
   bool IsClear(const Vec3& foot, float radius, float height, float apartFrom = -1e6f) const;
 
  private:
+  void PlacePieces();
+
   TrackPlan plan;
   Spline spline;
   std::vector<RoadSection> sections;
   std::vector<float> stretchStarts;
+  std::vector<PlannedPiece> pieces;
 };
 
 }  // namespace Ostrel

@@ -14,6 +14,20 @@ constexpr float kFastestTwist = 1.65f;
 constexpr float kSteepestOpenRoad = 25;
 constexpr float kHeightAboveWater = 1.5f;
 
+// Five seconds from the front of the grid, in which computer cars do not steer yet.
+constexpr float kTrapFreeStart = 280;
+constexpr float kTrapFreeFinish = 60;
+// A revived car is shielded for one group of traps, and cars only revive well clear of any. With
+// longer groups or less room between them, a driver could die for ever.
+constexpr float kLongestGroup = 30;
+constexpr float kBetweenGroups = 150;
+constexpr float kTrapFreeBeforeJump = 60;
+// A trap is in the picture from this far before it, and no more than this many degrees aside.
+constexpr float kWarningDistance = 100;
+constexpr float kWarningAngle = 25;
+constexpr float kEyeHeight = 5;
+constexpr float kTrapHeight = 2;
+
 class Checker {
  public:
   explicit Checker(const Road& road) : road(road), stretches(road.Plan().stretches) {}
@@ -22,6 +36,7 @@ class Checker {
     CheckJoins();
     CheckSections();
     CheckCrossings();
+    CheckPieces();
     if (road.FinishLine() - road.StartLine() < kShortestRace) {
       Fault(stretches.back().where, fmt::format("the race is shorter than {}", kShortestRace));
     }
@@ -99,6 +114,57 @@ class Checker {
              std::abs(glm::dot(away, host.right)) < host.halfWidth + 1 && above > -3 &&
              above < Road::kHeadroom + 3;
     });
+  }
+
+  void CheckPieces() {
+    std::vector<PiecePlan> plans;
+    for (const PlannedPiece& piece : road.Pieces()) plans.push_back(piece.plan);
+    if (const auto fault = FindPieceFault(plans)) {
+      Fault(road.Pieces()[fault->index].where, fault->reason);
+      return;
+    }
+    float groupStart = -kBetweenGroups, last = -kBetweenGroups;
+    for (const PlannedPiece& piece : road.Pieces()) {
+      if (!FindPieceKind(piece.plan.kind)->IsHarmful()) continue;
+      const float distance = piece.plan.distance;
+      if (distance - last >= kBetweenGroups) groupStart = distance;
+      if (distance - groupStart > kLongestGroup) {
+        Fault(piece.where,
+              fmt::format("needs {} of free road after the traps before it", kBetweenGroups));
+      }
+      last = distance;
+      CheckTrap(distance, piece.where);
+    }
+  }
+
+  void CheckTrap(float distance, const std::string& where) {
+    const auto shapeAt = [&](float ahead) {
+      return road.StretchOf(road.At(distance + ahead)).shape;
+    };
+    if (distance < road.StartLine() + kTrapFreeStart) {
+      Fault(where, fmt::format("lies within {} of the start", kTrapFreeStart));
+    } else if (distance > road.FinishLine() - kTrapFreeFinish) {
+      Fault(where, fmt::format("lies within {} of the finish", kTrapFreeFinish));
+    } else if (shapeAt(0) != Stretch::Shape::Plain ||
+               shapeAt(-kLongestGroup) != Stretch::Shape::Plain) {
+      Fault(where, "lies in or just after a loop, a corkscrew or a jump");
+    } else if (shapeAt(kTrapFreeBeforeJump) == Stretch::Shape::Jump) {
+      Fault(where, "leaves no run-up to the jump");
+    } else if (!IsSeenInTime(distance)) {
+      Fault(where, "is hidden by a bend or a crest until too late");
+    }
+  }
+
+  bool IsSeenInTime(float distance) const {
+    const RoadSection from = road.At(distance - kWarningDistance);
+    const Vec3 eye = from.At(0, kEyeHeight), trap = road.At(distance).At(0, kTrapHeight);
+    if (AngleBetween(from.forward, trap - eye) > kWarningAngle) return false;
+    for (float along = 0; along < kWarningDistance; along += Road::kStep) {
+      const RoadSection between = road.At(from.distance + along);
+      const Vec3 line = Mix(eye, trap, along / kWarningDistance);
+      if (glm::dot(line - between.position, between.up) < 0) return false;
+    }
+    return true;
   }
 
   const Road& road;

@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::size_t kMostBytes = 256 * 1024;
 constexpr std::size_t kMostStretches = 80;
-constexpr std::size_t kMostPieces = 100;
+constexpr std::size_t kMostPieces = 60;
 constexpr std::size_t kMostLandmarks = 100;
 constexpr std::size_t kLongestName = 40;
 constexpr float kLongestTrack = 5000;
@@ -81,16 +81,17 @@ void ReadShape(const JsonReader& json, Stretch& stretch) {
 PlannedPiece ReadPiece(const JsonReader& json, const Stretch& stretch) {
   json.AllowOnly({"kind", "at", "offset", "height", "size", "speed", "phase", "mirror"});
   const bool onWater = json["height"].Or(0).Value() == Json("water");
-  return {.kind = json["kind"].String(),
-          .at = json["at"].Number(0, stretch.length),
-          .offset = json["offset"].Or(0).Number(-60, 60),
-          .height = onWater ? 0 : json["height"].Or(0).Number(-60, 60),
-          .onWater = onWater,
-          .size = json["size"].Or(1).Number(0.5f, 3),
-          .speed = json["speed"].Or(1).Number(0.25f, 3),
-          .phase = json["phase"].Or(0).Number(0, 1),
-          .mirror = json["mirror"].Or(false).Bool(),
-          .where = json.Where()};
+  // The catalogue knows the kinds and their limits, and the track check asks it.
+  return {{.kind = json["kind"].String(),
+           .distance = json["at"].Number(0, stretch.length),
+           .offset = json["offset"].Or(0).Number(),
+           .height = onWater ? 0 : json["height"].Or(0).Number(),
+           .size = json["size"].Or(1).Number(),
+           .speed = json["speed"].Or(1).Number(),
+           .phase = json["phase"].Or(0).Number(),
+           .mirror = json["mirror"].Or(false).Bool()},
+          onWater,
+          json.Where()};
 }
 
 Landmark ReadLandmark(const JsonReader& json, const Stretch& stretch) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "race/traps/catalogue.h"
 
 namespace Ostrel {
 
@@ -14,18 +15,10 @@ struct Theme;
 
 // A trap or a group of decor, as a track file places it.
 struct PlannedPiece {
-  std::string kind;
-  // From the start of its stretch.
-  float at = 0;
-  // To the right of the road's centre, and above its surface.
-  float offset = 0;
-  float height = 0;
-  // At the level of the track's water instead.
+  // Its distance counts from the start of its stretch until a Road has placed it.
+  PiecePlan plan;
+  // At the level of the track's water, whatever its height says.
   bool onWater = false;
-  float size = 1;
-  float speed = 1;
-  float phase = 0;
-  bool mirror = false;
   // The file and the place in it.
   std::string where;
 };
