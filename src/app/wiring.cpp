@@ -1,7 +1,6 @@
 #include "app/wiring.h"
 
 #include "platform/platform.h"
-#include "framework/popups/popup_manager.h"
 #include "framework/widgets/ui_button.h"
 #include "data/data_manager.h"
 #include "services/analytics/analytics_manager.h"
@@ -9,6 +8,8 @@
 #include "services/screen_openers.h"
 #include "screens/ads/ad_card.h"
 #include "screens/ads/banner.h"
+#include "screens/screen_templates.h"
+#include "screens/tutorial/popup_tutorial.h"
 #include "race/car/car_templates.h"
 #include "race/track/map_builder.h"
 #include "race/traps/catalogue.h"
@@ -26,6 +27,7 @@ void ConnectRecords() {
 
 void ConnectScreens() {
   ScreenOpeners& open = ScreenOpeners::Get();
+  open.isTutorialOpen = [] { return static_cast<bool>(PopupTutorial::Instance); };
   open.firstLoading = [](const std::string& scene, Action<SceneLoad> onLoaded) {
     onLoaded(Scenes::Load(scene, Scenes::Activation::Held));
   };
@@ -38,7 +40,7 @@ void ConnectAds() {
 }  // namespace
 
 void RegisterTemplates() {
-  Framework::PopupManager::RegisterTemplates();
+  RegisterScreenTemplates();
   RegisterCarTemplates();
   RegisterCarEffectTemplates();
   RegisterMapTemplates();

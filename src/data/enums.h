@@ -56,6 +56,8 @@ enum class CarType {
 };
 
 enum class StatsType { Handling, Speed, Acc };
+// In the order that the screens show them.
+inline constexpr StatsType kStatsTypes[] = {StatsType::Speed, StatsType::Handling, StatsType::Acc};
 
 // A flat bonus or a percentage.
 enum class MathType { Plus, Mul };

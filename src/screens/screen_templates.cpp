@@ -7,6 +7,10 @@ namespace Ostrel {
 void RegisterScreenTemplates() {
   Framework::PopupManager::RegisterTemplates();
   RegisterNotEnoughMoneyTemplate();
+  RegisterTutorialTemplate();
+  RegisterStorageTemplates();
+  RegisterCarUpgradeTemplate();
+  RegisterGarageDialogTemplates();
 }
 
 }  // namespace Ostrel

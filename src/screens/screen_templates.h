@@ -7,5 +7,9 @@ void RegisterScreenTemplates();
 
 // One for each family, in its *_layout file.
 void RegisterNotEnoughMoneyTemplate();
+void RegisterTutorialTemplate();
+void RegisterStorageTemplates();
+void RegisterCarUpgradeTemplate();
+void RegisterGarageDialogTemplates();
 
 }  // namespace Ostrel

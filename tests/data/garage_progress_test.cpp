@@ -18,7 +18,7 @@ class GarageProgressTest : public DataTest {
   }
 
   static void UpgradeFully() {
-    for (const StatsType stat : {StatsType::Speed, StatsType::Handling, StatsType::Acc}) {
+    for (const StatsType stat : kStatsTypes) {
       while (!Car().Upgrade(stat)) {
       }
     }

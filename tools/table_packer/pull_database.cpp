@@ -93,7 +93,7 @@ void PullDatabase(const Worksheet& sheet, DB_Car& table) {
     car.price = row[price].Decimal();
     car.name_in_atlas = row[name_in_atlas].Text();
     car.level_unlock = row[level_unlock].Whole();
-    car.max_star = row[max_star].Whole(1);
+    car.max_star = row[max_star].Whole(1, DB_Car_Model::kMostStars);
     car.wheel_scale = row[wheel_scale].Decimal();
     car.iap_id = row[iap_id].PriceId();
     car.unlock_type = row[unlock_type].Member<UnlockType>();

@@ -111,7 +111,7 @@ class Checker {
     const auto* prices = tables.DB_Car_PriceUpgrade.Find(car.car_type);
     if (!stats || !prices) row[car_type].Fail("the car needs stat ladders and a price ladder");
     const auto& priceLadder = prices->lstDB_Car_UpgradeStats_Model;
-    for (const StatsType stat : {StatsType::Handling, StatsType::Speed, StatsType::Acc}) {
+    for (const StatsType stat : kStatsTypes) {
       const auto& ladder = stats->*DB_Car_Upgrade_Model::LadderOf(stat);
       for (int i = 0; i < car.max_star; ++i) {
         const bool hasStar = i < std::ssize(ladder) && i < std::ssize(priceLadder);

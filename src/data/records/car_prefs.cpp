@@ -15,11 +15,7 @@ using Framework::Archive;
 
 namespace {
 
-constexpr StatsType kStats[] = {StatsType::Speed, StatsType::Handling, StatsType::Acc};
-
 void CountMission(MissionType type) { Progress().Game7DayMissionPrefs.Set7DayMission(type); }
-
-int MaxStar(int carId) { return Tables().DB_Car.GetModel(carId).max_star; }
 
 int CarPrefs::*LevelOf(StatsType statsType) {
   if (statsType == StatsType::Speed) return &CarPrefs::wheelUpgradeLevel;
@@ -82,13 +78,15 @@ void CarMaterialPrefs::Serialize(Archive& archive) {
   archive.Member("countVideoWatched", countVideoWatched);
 }
 
+const DB_Car_Model& CarPrefs::Row() const { return Tables().DB_Car.GetModel(id); }
+
 void CarPrefs::Claim() {
   itemState = ItemState::CLAIMED;
   for (int star = 0; star < starLevel; ++star) CountMission(MissionType::StarNumber);
 
   constexpr MissionType kFromThreeStars[] = {MissionType::Car3Star, MissionType::Car4Star,
                                              MissionType::Car5Star, MissionType::Car6Star};
-  const int maxStar = MaxStar(id);
+  const int maxStar = Row().max_star;
   if (maxStar >= 3 && maxStar <= 6) CountMission(kFromThreeStars[maxStar - 3]);
 }
 
@@ -158,7 +156,7 @@ int CarPrefs::GetCarMaterialLevel_All() const {
 
 int CarPrefs::GetMaxLevelMaterials() const {
   int levels = 0;
-  for (const StatsType stat : kStats) levels += StatSegment(stat).CountLevel();
+  for (const StatsType stat : kStatsTypes) levels += StatSegment(stat).CountLevel();
   return levels;
 }
 
@@ -168,7 +166,7 @@ bool CarPrefs::EnoughCoinUpgrade(bool all, StatsType statsType) const {
     return !level.AtTop() &&
            Progress().GameCurrencyPrefs.coin >= PriceSegment().GetPriceUpgrade(level.curLevel);
   };
-  return all ? std::ranges::any_of(kStats, affordable) : affordable(statsType);
+  return all ? std::ranges::any_of(kStatsTypes, affordable) : affordable(statsType);
 }
 
 NextUpgrade CarPrefs::GetNextUpgradeCarData() const {
@@ -177,19 +175,18 @@ NextUpgrade CarPrefs::GetNextUpgradeCarData() const {
     return level.AtTop() ? level.curLevel : level.curLevel + 1;
   };
   const bool upgrading = NeedUpgrade();
-  const int maxStar = MaxStar(id);
+  const int maxStar = Row().max_star;
   if (!upgrading && starLevel < maxStar) return {.possible = true, .nextStar = starLevel + 1};
   return {upgrading, upgrading ? starLevel : maxStar, next(StatsType::Handling),
           next(StatsType::Speed), next(StatsType::Acc)};
 }
 
 void CarPrefs::ResetEquipmentLevel() {
-  for (const StatsType stat : kStats) this->*LevelOf(stat) = 0;
+  for (const StatsType stat : kStatsTypes) this->*LevelOf(stat) = 0;
 }
 
 bool CarPrefs::NeedEvolution() const {
-  return starLevel < MaxStar(static_cast<int>(car_type)) &&
-         GetCarMaterialLevel_All() >= GetMaxLevelMaterials();
+  return starLevel < Row().max_star && GetCarMaterialLevel_All() >= GetMaxLevelMaterials();
 }
 
 bool CarPrefs::EnoughCoinEvolution() const {
@@ -197,7 +194,7 @@ bool CarPrefs::EnoughCoinEvolution() const {
 }
 
 void CarPrefs::Evolution() {
-  starLevel = std::min(AddSaturated(starLevel, 1), MaxStar(id));
+  starLevel = std::min(AddSaturated(starLevel, 1), Row().max_star);
   ResetEquipmentLevel();
 }
 
@@ -208,7 +205,7 @@ void CarPrefs::MatchRow(const DB_Car_Model& row) {
     Slot(kind).RefreshData(car_type, kind, Slot(kind).material_id);
   }
   starLevel = std::clamp(starLevel, 1, row.max_star);
-  for (const StatsType stat : kStats) {
+  for (const StatsType stat : kStatsTypes) {
     int& level = this->*LevelOf(stat);
     level = std::clamp(level, 0, StatSegment(stat).CountLevel());
   }

@@ -85,6 +85,8 @@ struct CarPrefs {
   bool frontUnlocked = false;
   bool rearUnlocked = false;
 
+  const DB_Car_Model& Row() const;
+
   // Also counts towards the seven-day event.
   void Claim();
   bool Claimed() const { return itemState == ItemState::CLAIMED; }

@@ -24,6 +24,9 @@ struct StatColumns {
 };
 
 struct DB_Car_Model : StatColumns {
+  // As many as a row of a ladder worksheet holds.
+  static constexpr int kMostStars = 7;
+
   int id = 0;
   std::string name;
   CarType car_type = CarType::Car_1;
