@@ -8,6 +8,11 @@
 #include "services/screen_openers.h"
 #include "screens/ads/ad_card.h"
 #include "screens/ads/banner.h"
+#include "screens/loading/popup_first_loading.h"
+#include "screens/overlays/notices.h"
+#include "screens/overlays/popup_notification.h"
+#include "screens/rewards/popup_collect_item.h"
+#include "screens/rewards/popup_reward.h"
 #include "screens/screen_templates.h"
 #include "screens/tutorial/popup_tutorial.h"
 #include "race/car/car_templates.h"
@@ -29,7 +34,14 @@ void ConnectScreens() {
   ScreenOpeners& open = ScreenOpeners::Get();
   open.isTutorialOpen = [] { return static_cast<bool>(PopupTutorial::Instance); };
   open.firstLoading = [](const std::string& scene, Action<SceneLoad> onLoaded) {
-    onLoaded(Scenes::Load(scene, Scenes::Activation::Held));
+    PopupFirstLoading::Show(scene, std::move(onLoaded));
+  };
+  open.forceUpdate = PopupForceUpdate::Show;
+  open.adsBreak = PopupAdsBreak::Show;
+  open.notification = [](const std::string& text) { PopupNotification::Show(text); };
+  open.collectItem = PopupCollectItem::Collect;
+  open.reward = [](const std::vector<RewardInfo>& rewards, float multiply, Action<> onClose) {
+    PopupReward::Show(rewards, multiply, std::move(onClose));
   };
 }
 

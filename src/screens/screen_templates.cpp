@@ -6,6 +6,9 @@ namespace Ostrel {
 
 void RegisterScreenTemplates() {
   Framework::PopupManager::RegisterTemplates();
+  RegisterLoadingTemplate();
+  RegisterOverlayTemplates();
+  RegisterRewardTemplates();
   RegisterNotEnoughMoneyTemplate();
   RegisterTutorialTemplate();
   RegisterStorageTemplates();

@@ -6,6 +6,9 @@ namespace Ostrel {
 void RegisterScreenTemplates();
 
 // One for each family, in its *_layout file.
+void RegisterLoadingTemplate();
+void RegisterOverlayTemplates();
+void RegisterRewardTemplates();
 void RegisterNotEnoughMoneyTemplate();
 void RegisterTutorialTemplate();
 void RegisterStorageTemplates();

@@ -1,0 +1,73 @@
+#include "screens/rewards/rewards_layout.h"
+
+#include <fmt/core.h>
+
+#include "screens/kit/kit.h"
+#include "screens/overlays/overlay_order.h"
+#include "screens/rewards/popup_collect_item.h"
+#include "screens/rewards/popup_reward.h"
+#include "screens/screen_templates.h"
+
+namespace Ostrel {
+namespace {
+
+constexpr int kRewardCells = 6;
+
+void BuildReward(ui::Builder root, PopupReward& popup) {
+  const auto stage = Overlay(root, popup);
+  Rays(stage, 1000, Palette::kAmber.WithAlpha(0.55f)).Y(40);
+  Ribbon(stage, "YOU GOT").Y(520);
+  const auto cells = stage.Child("Cells").Size(1000, 660).Y(40).Grid(3, 24);
+  cells.Get<ui::Layout>().gathersLastLine = true;
+  for (int i = 0; i < kRewardCells; ++i) {
+    const auto cell = ItemRewardCell(cells, 300, Tone::Purple).Into(popup.lstItemReward);
+    PoppingIn(cell, 0.1f + 0.08f * static_cast<float>(i));
+  }
+  Sparkles(stage.Child("Shine").Size(900, 760).Y(40));
+  PrimaryButton(stage, "ButtonClose", "CONTINUE", {popup, &PopupReward::ButtonClose}).Y(-480);
+}
+
+std::string FlyingIconPath(std::string_view icon) { return fmt::format("Popups/Item_{}", icon); }
+
+void BuildFlyingIcon(ui::Builder root, std::string_view icon) {
+  Item& item = root.Add<Item>();
+  // It hangs back a little, then darts in.
+  item.animationCurve = {{0, 0, -0.4f}, {1, 1, 2.4f}};
+  Icon(root.Alpha(1).Into(item.canvasGroup), icon).Size(88);
+}
+
+void BuildCollectItem(ui::Builder root, PopupCollectItem& popup) {
+  LiftOverScreens(root, popup, OverlayOrder::kFlyingRewards);
+  root.Layer("Icons").Into(popup.parent);
+  popup.coin_Template = FlyingIconPath("coin");
+  popup.nitro_Template = FlyingIconPath("nitro");
+  popup.shield_Template = FlyingIconPath("shield");
+}
+
+}  // namespace
+
+ui::Builder ItemRewardCell(ui::Builder parent, float size, Tone tone) {
+  Ref<ui::Image> picture;
+  Ref<ui::Label> amount;
+  const auto cell = RewardCell(parent, size, picture, amount, tone);
+  auto& item = cell.Add<ItemReward>();
+  item.txtNumber = amount;
+  item.imgCarIcon = picture;
+  const ui::Builder room = picture->GetObject();
+  const Vec2 roomSize = room.Named("imgCarIcon").GetRect().Size();
+  const auto holder =
+      cell.Child("Icon").Size(roomSize.x, roomSize.y).Y(room.GetRect().AnchoredPosition().y);
+  Picture(holder, "imgIcon").Into(item.imgIcon);
+  return cell;
+}
+
+void RegisterRewardTemplates() {
+  RegisterScreen(BuildReward);
+  RegisterScreen(BuildCollectItem);
+  for (const char* icon : {"coin", "nitro", "shield"}) {
+    Templates::Register(FlyingIconPath(icon),
+                        [icon](Object& root) { BuildFlyingIcon(root, icon); });
+  }
+}
+
+}  // namespace Ostrel
