@@ -3,12 +3,14 @@
 namespace Ostrel::Framework {
 namespace {
 
+// In both shaders the blur grows with the distance from the car, and more slowly towards the sky,
+// where nothing rushes past.
 constexpr const char* kNitroShader = R"(
 uniform float uIntensity;
 
 void main() {
   vec2 outward = vUv - vec2(0.5, 0.48);
-  vec2 offCar = (vUv - vec2(0.5, 0.56)) * vec2(1.0, 1.2);
+  vec2 offCar = (vUv - vec2(0.5, 0.56)) * vec2(1.0, vUv.y < 0.56 ? 0.6 : 1.2);
   float rim = clamp(dot(offCar, offCar) * 6.0 - 0.25, 0.0, 1.3);
   color = Smeared(outward * (rim * uIntensity * 0.9));
   color.rgb += vec3(0.0, 0.5, 1.1) * (rim * rim * uIntensity);
@@ -22,7 +24,7 @@ uniform float _BlurStrength, _BlurWidth, _Speed, _imgHeight, _imgWidth;
 
 void main() {
   vec2 outward = (vUv - vec2(0.5, 0.48)) * vec2(_imgWidth, _imgHeight);
-  vec2 offCar = (vUv - vec2(0.5, 0.56)) * vec2(1.0, 1.2);
+  vec2 offCar = (vUv - vec2(0.5, 0.56)) * vec2(1.0, vUv.y < 0.56 ? 0.6 : 1.2);
   float rim = clamp(dot(offCar, offCar) * 5.0 * _BlurWidth - 0.35, 0.0, 1.0);
   color = Smeared(outward * (rim * _BlurStrength * _Speed * 0.1));
 }

@@ -142,19 +142,21 @@ Spline FlightPath(const PieceSite& site) {
 
 void BuildWavingFigure(Object& root) {
   // In the camera's space: out of the picture at any field of view, and then near its right edge.
-  constexpr Vec3 kOutside{5.2f, 2.4f, 3.5f}, kInside{1.35f, 1.2f, 3.5f};
+  constexpr Vec3 kOutside{5.2f, 3, 3.5f}, kInside{1.4f, 1.95f, 3.5f};
   root.SetLocalPosition(kOutside);
-  root.SetLocalEulerAngles({-12, 18, 0});
+  root.SetLocalEulerAngles({-14, 12, 0});
   root.SetLocalScale(0.22f);
   AddPart(root, "Cloud", DecorModels::Cloud());
   Object& fox = AddPart(root, "Fox", DecorModels::WavingFox()).GetObject();
   fox.SetLocalScale({-1, 1, 1});
   Object& arm = AddPart(fox, "Arm", DecorModels::FoxArm(), DecorModels::kFoxShoulder).GetObject();
 
+  arm.SetLocalScale(1.4f);
+
   auto& figure = root.Add<DecorNinjaWavingFigure>();
   const auto wave = [&fox, &arm](float time) {
     const float swing = std::sin(2 * kPi * time / 0.5f);
-    arm.SetLocalEulerAngles({0, 0, -62 + 26 * swing});
+    arm.SetLocalEulerAngles({0, 0, -66 + 22 * swing});
     fox.SetLocalEulerAngles({0, 0, -4 * swing});
   };
   figure.animator = fox.Add<Animator>();

@@ -43,7 +43,6 @@ void AddGantry(PieceSite& site, float z, float reach = 1) {
 void AddMast(MeshBuilder& mesh, float x, float axleHeight) {
   mesh.Use(kIron).Beam({x, kGirderHeight, kBehind}, {x, axleHeight - 0.5f, kBehind}, 0.9f, 0.9f);
   mesh.Use(kSteel).Cylinder({x, axleHeight, 0}, {x, axleHeight, kBehind}, 0.35f, 6);
-  WarningSign(mesh, {x, kGirderHeight + 0.2f, kBehind - 0.85f}, 2.1f);
 }
 
 Object& AddHammerArm(Object& parent) {
@@ -234,7 +233,6 @@ void BuildCrates(PieceSite& site) {
       {{-3.1f, 10.3f}, {3.1f, 10.3f}, {3.1f, 13.4f}, {1.9f, 16}, {-1.9f, 16}, {-3.1f, 13.4f}}, 3.6f,
       0.2f);
   mesh.Use(kIron).Box({0, 10.4f, 0}, {6.5f, 0.6f, 3.9f});
-  WarningSign(mesh, {0, 12.7f, -1.9f}, 2.3f);
   trap.dynamicObjectChildrens = {AddCrate(trap, {-1.45f, 11.6f, 0}, 5),
                                  AddCrate(trap, {1.45f, 11.6f, 0}, -4),
                                  AddCrate(trap, {0, 14.3f, 0}, 12)};
@@ -243,7 +241,6 @@ void BuildCrates(PieceSite& site) {
 void BuildLaser(PieceSite& site) {
   site.Found<Trap_Idle>();
   AddGantry(site, 0, 3.5f);
-  WarningSign(site.fixed, {0, kGirderHeight + 0.6f, -0.85f}, 2.1f);
   site.fixed.Use(kIron)
       .Box({0, 0.02f, 0}, {7, 0.16f, 1.8f})
       .Use(kMarkRed)

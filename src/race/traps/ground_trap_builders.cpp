@@ -63,7 +63,6 @@ void BuildBlock(PieceSite& site) {
     Spike(mesh, {0.75f, 2.2f, -0.7f}, kBack * 1.2f, 0.45f);
     Lamp(mesh, {1.9f, 4.1f, 0});
   });
-  WarningSign(mesh, {0, 4.95f, 0}, 1.7f);
   AddHarm(site.body, StandingBox({4.7f, 4, 2}));
 }
 
@@ -90,8 +89,7 @@ void BuildTyres(PieceSite& site) {
   stack({-1.35f, 0, -0.6f}, 3);
   stack({1.35f, 0, -0.6f}, 4);
   stack({-0.1f, 0, 1.1f}, 5);
-  mesh.Use(kSteel).Cylinder({-0.1f, 3.5f, 1.3f}, {-0.1f, 6, 1.3f}, 0.14f, 5);
-  WarningSign(mesh, {-0.1f, 5.9f, 1.05f}, 1.6f);
+  Lamp(mesh, {-0.1f, 4.2f, 1.1f}, 0.55f);
   AddHarm(site.body, StandingBox({4.7f, 3.5f, 3}));
 }
 
@@ -141,7 +139,6 @@ void BuildMallet(PieceSite& site) {
   constexpr float kScale = 1.15f;
   auto& trap = site.Found<Trap_1_HammerRotate>();
   AddPost(site, 0, 6.5f, 0.8f);
-  WarningSign(site.fixed, {0, 5.2f, -0.9f}, 1.7f);
   trap.tfRotate = AddPart(site.body, "Arm", TrapModels::Hammer()).GetObject();
   trap.tfRotate->SetLocalScale(kScale);
   trap.up_down_Local = 1.6f;

@@ -47,6 +47,7 @@ Object& AddLitBomb(Object& parent) {
 void BuildBombStatus(Object& root) {
   root.Add<Bomb>().effTemplate = kBlastTemplate;
   AddCycle(AddLitBomb(root), 0.28f, 0, [](Object& self, float cycle) {
+    self.SetLocalPosition({0, 0.45f, -0.9f});
     const float throb = 0.5f + 0.5f * std::sin(2 * kPi * cycle);
     self.SetLocalScale(Mix(0.7f, 0.85f, throb));
     self.Require<MeshRenderer>().material.color = {1 + 4 * throb, 1, 1};

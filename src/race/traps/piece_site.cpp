@@ -45,6 +45,7 @@ void PieceSite::Finish() {
   trap->Refresh();
   const auto claim = [this](float left, float right) {
     AddSweep(left, right);
+    AddWarningSign((left + right) / 2);
     AddWarningMarks(plan.offset + left * plan.size, plan.offset + right * plan.size);
   };
   if (kind.opening > 0) {
@@ -63,6 +64,15 @@ void PieceSite::AddSweep(float left, float right) {
   sweep.Add<Collider>(Geometry::Box({right - left, kSweepHeight, kind.length},
                                     {(left + right) / 2, kSweepHeight / 2, 0}),
                       Collider::Kind::Trigger);
+}
+
+// Two seconds away the trap itself is a dozen pixels wide, so a sign hovers over its lane.
+void PieceSite::AddWarningSign(float x) {
+  constexpr float kHeight = 13.2f, kInset = 1.5f;
+  x = std::clamp(x, EdgeX(-1, -kInset), EdgeX(1, -kInset));
+  fixed.Push({{x, kHeight, -2.2f}});
+  Trim::WarningSign(fixed, kZero, 3.4f);
+  fixed.Use(Trim::kMarkRed).Polygon({{-1.5f, -2.1f}, {1.5f, -2.1f}, {0, -3.4f}}).Pop();
 }
 
 // Bands of slanted stripes across the lanes that the trap reaches, longer as it comes nearer.

@@ -31,7 +31,7 @@ class PieceSite {
   // The X of a point that lies `margin` outside the road's left (-1) or right (1) edge.
   float EdgeX(float side, float margin) const;
 
-  // Adds the warning marks and what computer cars sense, and draws what was put in `fixed`.
+  // Adds the warnings and what computer cars sense, and draws what was put in `fixed`.
   void Finish();
 
   const PiecePlan& plan;
@@ -43,6 +43,7 @@ class PieceSite {
 
  private:
   void Settle(TrapBase& added);
+  void AddWarningSign(float x);
   void AddWarningMarks(float left, float right);
   void AddSweep(float left, float right);
 

@@ -17,7 +17,7 @@ class InkSplats : public Component {
   void OnLateFrame() override {
     // Spread out beforehand, so that the road is never wholly covered nor wholly clear.
     constexpr std::array<Vec2, kSplats> kPlaces{
-        {{-60, 170}, {330, -130}, {-350, -220}, {310, 470}, {-330, 560}, {60, -540}}};
+        {{-110, 210}, {330, -130}, {-350, -220}, {310, 470}, {-330, 560}, {60, -540}}};
     std::size_t shown = 0;
     const Object& emitter = particle->GetObject();
     particle->ForEachSprite([&](const ParticleSystem::Sprite& sprite) {
@@ -37,14 +37,14 @@ class InkSplats : public Component {
 
 // In the interface's units, with sizes as multiples of the pictures'.
 ParticleStyle Ink() {
-  std::vector<Color> colors(16, kWhite);
+  std::vector<Color> colors(16, kWhite.WithAlpha(0.92f));
   colors.front().a = colors.back().a = 0;
   colors[colors.size() - 2].a = 0.6f;
   return {.shape = ParticleShape::Splat,
           .burst = kSplats,
           .lifetime = {kSeconds},
           .box = {150, 150, 0},
-          .size = {1, 1.35f},
+          .size = {0.85f, 1.15f},
           .growth = 1.12f,
           .acceleration = {0, -110, 0},
           .colors = std::move(colors),
