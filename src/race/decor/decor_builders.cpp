@@ -216,7 +216,7 @@ void BuildClones(PieceSite& site) {
 void BuildPopUps(PieceSite& site) {
   auto& decor = AddGroup<DecorNinjaAppear>(site, {-170, -95, 60});
   for (int i = 0; i < 3; ++i) {
-    const Vec3 at = Beside(site, (i - 1) * 10.0f, i * 7.0f, 3 + i * 3.0f);
+    const Vec3 at = Beside(site, i * -2.0f, i * 7.5f, 3 + i * 4.0f);
     Object& barrel = AddPart(site.body, "Barrel", DecorModels::Barrel(), at).GetObject();
     barrel.SetLocalScale(kFigureScale);
     decor.animators.emplace_back(AddPopUp(barrel, decor.animName, 0.2f + 0.25f * i));
