@@ -30,13 +30,14 @@ void ApplyToEveryCar(CarBase& car) {
 const float kCarMass = 40;
 const float kProbeHeight = 0.5f;
 const std::array<Vec3, 5> kLaneProbes{
-    {{-6, 1.2f, 0}, {-3.4f, 1.2f, 0}, {0, 1.2f, 0}, {3.4f, 1.2f, 0}, {6, 1.2f, 0}}};
+    {{-7, 1.2f, 0}, {-3.4f, 1.2f, 0}, {0, 1.2f, 0}, {3.4f, 1.2f, 0}, {7, 1.2f, 0}}};
 
 void Apply(CarPlayer& car) {
   ApplyToEveryCar(car);
   car.distanceTeeringDelta = 0.5f;
   car.smoothHorizontalSpeed = 12;
-  car.fingerDownValueMultiplyStart = 0.5f;
+  // Fast enough that the shield of a revival carries the car past the trap that wrecked it.
+  car.fingerDownValueMultiplyStart = 0.75f;
 }
 
 // A drag across two thirds of the screen takes the car across the road.
@@ -50,7 +51,7 @@ void Apply(CarComputer& car) {
   // One scan's worth of steering then takes it as far as the probe that was chosen.
   car.distanceTeeringDelta = 0.35f;
   car.smoothHorizontalSpeed = 10;
-  car.fingerDownValueMultiplyStart = 0.55f;
+  car.fingerDownValueMultiplyStart = 0.8f;
 }
 
 void Apply(CarFinder& finder) {
@@ -59,7 +60,7 @@ void Apply(CarFinder& finder) {
   finder.carSize = {3, 1.6f, 1};
 }
 
-void Apply(ApplyTarget& frame) { frame.distanceBack = 5.2f; }
+void Apply(ApplyTarget& frame) { frame.distanceBack = 4.6f; }
 
 void Apply(ApplyGravity& gravity) {
   gravity.ground = gravity.layerCheckFly = Mask::Road;

@@ -1,6 +1,5 @@
 #include "playtest/monkey.h"
 
-#include "engine/ui/button.h"
 #include "engine/ui/interface.h"
 #include "playtest/targets.h"
 
@@ -11,17 +10,8 @@ Vec2 Anywhere(Random& random) { return Vec2{random.Value(), random.Value()}; }
 
 void TapAnywhere(Session& session) { session.TapAt(Anywhere(session.random)); }
 
-void CollectButtons(const Object& parent, std::vector<const Object*>& buttons) {
-  for (const Object& child : parent.Children()) {
-    if (!child.IsActiveSelf()) continue;
-    if (child.Get<ui::Button>()) buttons.push_back(&child);
-    CollectButtons(child, buttons);
-  }
-}
-
 void TapButton(Session& session) {
-  std::vector<const Object*> buttons;
-  CollectButtons(World::Root(), buttons);
+  std::vector<const Object*> buttons = ActiveButtons();
   while (!buttons.empty()) {
     const auto drawn = buttons.begin() + session.random.Range(0, static_cast<int>(buttons.size()));
     if (ui::IsReachable(**drawn)) return session.TapAt(CentreOf(**drawn));

@@ -7,6 +7,7 @@
 
 #include "engine/ui/label.h"
 #include "playtest/monkey.h"
+#include "playtest/racing.h"
 #include "playtest/targets.h"
 
 namespace Ostrel::Playtest {
@@ -121,6 +122,15 @@ Step Text(Words& words) {
   };
 }
 
+Step DriveRace(Words& words) {
+  const bool straight = !words.AtEnd();
+  if (straight && words.Word("straight") != "straight")
+    throw Failure("only \"straight\" may follow");
+  return [straight](Session& s) { Drive(s, straight ? Steering::None : Steering::RoundTraps); };
+}
+
+Step Home(Words&) { return GoHome; }
+
 Step Background(Words&) {
   return [](Session& s) { s.SetInBackground(true); };
 }
@@ -150,6 +160,8 @@ constexpr struct {
     {"release", Release},
     {"type", Type},
     {"text", Text},
+    {"drive", DriveRace},
+    {"home", Home},
     {"background", Background},
     {"foreground", Foreground},
     {"monkey", MonkeyActs},

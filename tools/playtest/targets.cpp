@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/scene/world.h"
+#include "engine/ui/button.h"
 #include "engine/ui/interface.h"
 #include "framework/popups/base_popup.h"
 
@@ -43,6 +44,14 @@ Object* FindFrom(const Object& parent, std::string_view target) {
   return FindFrom(*found, target.substr(slash + 1));
 }
 
+void CollectButtons(const Object& parent, std::vector<const Object*>& buttons) {
+  for (const Object& child : parent.Children()) {
+    if (!child.IsActiveSelf()) continue;
+    if (child.Get<ui::Button>()) buttons.push_back(&child);
+    CollectButtons(child, buttons);
+  }
+}
+
 }  // namespace
 
 bool IsWellFormedTarget(std::string_view target) {
@@ -52,6 +61,12 @@ bool IsWellFormedTarget(std::string_view target) {
 }
 
 Object* FindTarget(std::string_view target) { return FindFrom(World::Root(), target); }
+
+std::vector<const Object*> ActiveButtons() {
+  std::vector<const Object*> buttons;
+  CollectButtons(World::Root(), buttons);
+  return buttons;
+}
 
 Vec2 CentreOf(const Object& object) {
   const Vec2 place = ui::ScreenBoxOf(object).Centre() / Vec2(World::ScreenSize());

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/object.h"
 
@@ -13,6 +14,9 @@ bool IsWellFormedTarget(std::string_view target);
 
 // Null unless it is active.
 Object* FindTarget(std::string_view target);
+
+// Whether or not a finger would reach them.
+std::vector<const Object*> ActiveButtons();
 
 // The middle of an interface object, in fractions of the screen from the top left.
 Vec2 CentreOf(const Object& object);

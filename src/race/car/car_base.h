@@ -92,6 +92,7 @@ class CarBase : public Component, public CarEffectsOwner {
   void TakeDamage() { OnHitByTrap(); }
   // Puts the car back on the road after `time`, unless that is already under way.
   void OnDiedDelayRevival(float time);
+  bool IsReviving() const { return revival.IsRunning(); }
   // Moves the car there at once; it is Moving again, and shielded, from the end of the frame.
   void RefreshPosition(const RevivalPos& pose);
 

@@ -25,7 +25,7 @@ void CarBase::OnHitByTrap() {
 
 void CarBase::OnDiedDelayRevival(float time) {
   // A falling car can both time out and hit the ground: that is one death.
-  if (revival.IsRunning()) return;
+  if (IsReviving()) return;
   OnDied();
   ++diedInShortRoad;
   rb->SetSpin(kZero);

@@ -13,6 +13,7 @@ constexpr float kDrawDistance = 300;
 // Clear of the road's flat strips, which cut the corners of its curve.
 constexpr float kMarkHeight = 0.09f;
 constexpr float kSweepHeight = 3;
+constexpr float kSweepOverhang = 12;
 
 }  // namespace
 
@@ -59,6 +60,10 @@ void PieceSite::Finish() {
 
 // A scan that saw only where a moving part is now would send a car to where it will be.
 void PieceSite::AddSweep(float left, float right) {
+  // Nor may it take a crack beside the trap, or the air beyond the road's edge, for a way through.
+  const float narrowest = kSafeLaneWidth / plan.size - 1e-3f;
+  if (left - EdgeX(-1, 0) < narrowest) left = std::min(left, EdgeX(-1, kSweepOverhang));
+  if (EdgeX(1, 0) - right < narrowest) right = std::max(right, EdgeX(1, kSweepOverhang));
   Object& sweep = trap->objRender->AddChild("Sweep");
   sweep.layer = Layer::Trap;
   sweep.Add<Collider>(Geometry::Box({right - left, kSweepHeight, kind.length},

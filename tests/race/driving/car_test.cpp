@@ -1,0 +1,185 @@
+#include <gmock/gmock.h>
+
+#include "engine/os/device.h"
+#include "race/camera/race_camera.h"
+#include "race/car/apply_gravity.h"
+#include "race/driving/race_test.h"
+#include "support/world_test.h"
+
+namespace Ostrel {
+namespace {
+
+using State = CarBase::CarState;
+
+class Driving : public RaceTest {
+ protected:
+  float SpeedAfter(float seconds) {
+    session->Wait(seconds);
+    return glm::length(Player().rb->Velocity());
+  }
+
+  void Slide(float from, float to, int frames) {
+    for (int frame = 1; frame <= frames; ++frame) {
+      session->Move({Mix(from, to, static_cast<float>(frame) / frames), kFinger.y});
+      session->RunFrame();
+    }
+  }
+};
+
+TEST_F(Driving, AHeldFingerReachesTopSpeedAndNitroAddsAFifthForFiveSeconds) {
+  Build();
+  StartAlone();
+  const float top = Player().speed * Player().forceMovement * Time::kStep * Time::kStep;
+  EXPECT_NEAR(SpeedAfter(4), top, 2);
+  const OrbitRig& rig = *Race().camera->cameraMovement;
+  EXPECT_FLOAT_EQ(rig.fieldOfView, 110);
+
+  Race().OnNitro();
+  EXPECT_NEAR(SpeedAfter(4.9f), top * 1.2f, 0.3);
+  EXPECT_FLOAT_EQ(rig.fieldOfView, 120);
+  EXPECT_FALSE(Race().camera->radialBlur->IsEnabled());
+  session->Wait(0.2f);
+  EXPECT_FALSE(Player().isNitro);
+  EXPECT_TRUE(Race().camera->radialBlur->IsEnabled());
+
+  session->Release();
+  EXPECT_NEAR(SpeedAfter(4), 0, 0.01);
+  EXPECT_FLOAT_EQ(rig.fieldOfView, 97);
+}
+
+TEST_F(Driving, ADragChangesLaneByTheSameOnAnyScreenAndWhateverOtherFingersDo) {
+  std::vector<float> moved;
+  for (const int width : {540, 1080}) {
+    options.size = {width, width * 16 / 9};
+    Relaunch();
+    Build();
+    StartAlone();
+    session->Wait(3);
+    if (width == 1080) Input::Get().PushFingerDown(7, {20, 900});
+    Slide(0.5f, 0.7f, 15);
+    session->Wait(1);
+    moved.push_back(Aside(Player()));
+    session->Wait(1);
+    EXPECT_NEAR(Aside(Player()), moved.back(), 0.01);
+  }
+  EXPECT_GT(moved[0], 2);
+  EXPECT_NEAR(moved[0], moved[1], 0.2);
+}
+
+TEST_F(Driving, AWallHoldsTheCarWithoutSlowingOrWreckingIt) {
+  Build(R"({"length": 600, "turn": -80}, {"length": 600})");
+  StartAlone();
+  const float top = SpeedAfter(4);
+  Slide(0.5f, 1, 20);
+  EXPECT_NEAR(SpeedAfter(0.1f), top, 2);
+  EXPECT_EQ(Player().boundState, CarBase::BoundState::RightBound);
+  EXPECT_LT(Aside(Player()), 6);
+  Slide(1, 0.7f, 20);
+  session->Wait(0.5f);
+  EXPECT_LT(Aside(Player()), 3);
+  EXPECT_EQ(Player().diedInShortRoad, 0);
+}
+
+TEST_F(Driving, CarAndCameraKeepSteadyThroughALoopAndACorkscrew) {
+  Build(R"({"length": 200}, {"length": 280, "loop": "right"}, {"length": 100},
+           {"length": 340, "corkscrew": "left"}, {"length": 100})");
+  StartAlone();
+  session->Wait(3);
+  const Object& camera = Camera::Main()->GetObject();
+  const auto seen = [&] { return camera.PointToLocal(Player().GetObject().Position()); };
+  Vec3 last = seen(), lastShift = kZero;
+  float lowestUp = 1;
+  Await([&] {
+    if (Player().HasFinished()) return true;
+    const Object& car = Player().GetObject();
+    const Vec3 shift = seen() - std::exchange(last, seen());
+    EXPECT_LT(glm::distance(shift, std::exchange(lastShift, shift)), 0.03) << Along(Player());
+    EXPECT_LT(AngleBetween(car.Rotation(), Player().applyTarget->GetRotation()), 20);
+    EXPECT_FALSE(Player().applyGravity->isFly);
+    lowestUp = std::min(lowestUp, car.Up().y);
+    return HasFailure();
+  });
+  EXPECT_LT(lowestUp, -0.95);
+}
+
+TEST_F(Driving, AJumpEndsInOneFeltLanding) {
+  Build(R"({"length": 300}, {"gap": 28}, {"length": 300})");
+  std::vector<int> buzzes;
+  Device::Get().onVibrate.AddListener({Race(), [&](int length) { buzzes.push_back(length); }});
+  StartAlone();
+  Await([] { return Player().HasFinished(); });
+  EXPECT_THAT(buzzes, testing::ElementsAre(testing::AllOf(testing::Ge(10), testing::Le(50))));
+}
+
+TEST_F(Driving, ATrapWrecksTheCarWhichRevivesWellBeforeItShielded) {
+  Build();
+  AddTrap(500, 0, 14);
+  StartAlone();
+  Await([] { return Player().IsCarState(State::TrapCollision); });
+  const double wrecked = session->Seconds();
+  Await([] { return Player().IsPlaying(); });
+  EXPECT_NEAR(session->Seconds() - wrecked, 1.5, 0.06);
+  EXPECT_LT(Along(Player()), 450);
+  EXPECT_GT(Along(Player()), 400);
+  session->Wait(2.4f);
+  EXPECT_TRUE(Player().isShield);
+  EXPECT_TRUE(Player().tfBody->IsActiveSelf());
+  session->Wait(0.2f);
+  EXPECT_FALSE(Player().isShield);
+}
+
+TEST_F(Driving, AShieldedCarPassesThroughATrap) {
+  Build();
+  AddTrap(200, 0, 14);
+  StartAlone();
+  Race().OnShield();
+  session->Wait(4.9f);
+  EXPECT_GT(Along(Player()), 210);
+}
+
+TEST_F(Driving, EverySecondDeathRevivesOnePoseFurtherBackAndAtLastOnTheGrid) {
+  Build();
+  const Vec3 grid = Player().GetObject().Position();
+  StartAlone();
+  session->Wait(4);
+  const auto revivalAfter = [](int deaths) {
+    return Player().carRevival->GetRevivalPoint(deaths).position.z;
+  };
+  EXPECT_GT(revivalAfter(1), revivalAfter(2));
+  EXPECT_EQ(revivalAfter(2), revivalAfter(3));
+  EXPECT_GT(revivalAfter(3), revivalAfter(4));
+  int deaths = 40;
+  EXPECT_TRUE(IsNear(Player().carRevival->GetRevivalPoint(deaths).position, grid));
+  EXPECT_EQ(deaths, 0);
+}
+
+TEST_F(Driving, ACarSentOffAnOpenEdgeDiesOnceRevivesAndFinishes) {
+  Build(R"({"length": 200}, {"length": 700, "walls": "none", "bridge": 60}, {"length": 100})");
+  StartAlone();
+  Await([] { return Along(Player()) > 400; });
+  Slide(0.5f, 0, 15);
+  session->Press({0.9f, kFinger.y});
+  Slide(0.9f, 0, 30);
+  Await([] { return Player().IsReviving(); }, 5);
+  Await([] { return !Player().IsReviving(); }, 3);
+  EXPECT_EQ(Player().diedInShortRoad, 1);
+  Await([] { return Player().IsReviving() || Player().HasFinished(); });
+  EXPECT_TRUE(Player().HasFinished());
+}
+
+TEST_F(Driving, AFinishedCarRollsToAStopAndCannotRaceOrDieAgain) {
+  Build(R"({"length": 400})");
+  StartAlone();
+  Await([] { return Player().HasFinished(); });
+  EXPECT_EQ(Camera::Main(), Race().map->end->caneraEnd.Get());
+  Player().ChangeCarState(State::Moving);
+  Player().TakeDamage();
+  session->Wait(2.9f);
+  EXPECT_TRUE(Player().IsCarState(State::MoveToEndPoint));
+  session->Wait(0.2f);
+  EXPECT_TRUE(Race().gameOver);
+  EXPECT_NEAR(SpeedAfter(0.5f), 0, 0.01);
+}
+
+}  // namespace
+}  // namespace Ostrel

@@ -1,0 +1,105 @@
+#include <set>
+
+#include "race/computer/car_auto_controller.h"
+#include "race/driving/race_test.h"
+
+namespace Ostrel {
+namespace {
+
+using Rivals = RaceTest;
+
+TEST_F(Rivals, SteerRoundTrapsOnEitherSide) {
+  Build();
+  for (const float distance : {550.0f, 950.0f}) {
+    AddTrap(distance, -3.5f, 7);
+    AddTrap(distance + 200, 3.5f, 7);
+  }
+  // The player stays on the grid, so that no rival is moved or shielded.
+  Race().StartMovement();
+  Await([] {
+    for (const Ref<CarBase>& car : Race().carComputers)
+      EXPECT_FALSE(car->IsReviving()) << Along(*car);
+    return HasFailure() || Race().map->end->lstCar.size() == 5;
+  });
+}
+
+TEST_F(Rivals, TheRubberBandActsFromItsThresholds) {
+  Build();
+  Start();
+  CarBase& rival = Computer(4);
+  const auto trailBy = [&](double fraction) -> CarAutoController& {
+    rival.roadPercent = Player().roadPercent - fraction;
+    return *rival.carAutoController;
+  };
+  EXPECT_FALSE(trailBy(0.1).SpeedUp()) << "the player has left no pose yet";
+
+  session->Wait(2.5f);
+  EXPECT_FALSE(trailBy(0.0041).SlowDown());
+  EXPECT_TRUE(trailBy(0.0039).SlowDown());
+  EXPECT_FALSE(trailBy(0.0019).SpeedUp());
+  EXPECT_TRUE(trailBy(0.0021).SpeedUp());
+  EXPECT_FALSE(trailBy(0.1).SpeedUp()) << "its nitro is on";
+
+  session->RunFrame();
+  EXPECT_TRUE(rival.IsPlaying() && rival.isShield);
+  EXPECT_NEAR(Along(Player()) - Along(rival), 23, 23);
+}
+
+TEST_F(Rivals, AWreckThatTheRubberBandMovesUpIsNotPulledBack) {
+  Build();
+  Start();
+  session->Wait(2.5f);
+  CarBase& rival = Computer(4);
+  rival.TakeDamage();
+  rival.roadPercent = 0;
+  ASSERT_TRUE(rival.carAutoController->SpeedUp());
+  for (int frame = 0; frame < 120; ++frame) {
+    const float before = Along(rival);
+    session->RunFrame();
+    ASSERT_GT(Along(rival), before - 1);
+  }
+}
+
+TEST_F(Rivals, FinalPlacesGoByTheLineAndThenByTheRoad) {
+  Build();
+  Start();
+  End& finish = *Race().map->end;
+  finish.AddCar(Computer(3));
+  finish.AddCar(Computer(1));
+  finish.AddCar(Player());
+  Computer(0).roadPercent = 0.5;
+  Computer(2).roadPercent = 0.9;
+  Computer(4).roadPercent = 0.5;
+  Race().carAIManager->UpdateCarRankLastTime();
+  session->Wait(1);
+
+  std::vector<int> places{Player().rankInfo->rank};
+  for (const Ref<CarBase>& car : Race().carComputers) places.push_back(car->rankInfo->rank);
+  EXPECT_EQ(places, (std::vector{3, 5, 2, 4, 1, 6}));
+}
+
+TEST_F(Rivals, ARebuiltRaceKeepsNothingOfTheDiscardedOne) {
+  Build();
+  Progress().GamePackagePrefs.startWithNitroUnlocked = true;
+  Start();
+  session->Wait(0.9f);
+  Player().TakeDamage();
+  session->Release();
+  Race().InitGame(false);
+  session->Wait(4);
+
+  std::vector<Ref<CarBase>> cars = Race().carComputers;
+  cars.emplace_back(Player());
+  std::set<int> models;
+  for (const Ref<CarBase>& car : cars) {
+    EXPECT_TRUE(car->IsCarState(CarBase::CarState::Start));
+    EXPECT_FALSE(car->isNitro || car->isShield);
+    EXPECT_EQ(car->roadPercent, 0);
+    EXPECT_EQ(car->diedInShortRoad, 0);
+    models.insert(car->carPlayerSkinSetup->currentCar);
+  }
+  EXPECT_EQ(models.size(), 6u);
+}
+
+}  // namespace
+}  // namespace Ostrel
