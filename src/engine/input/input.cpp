@@ -24,6 +24,8 @@ void Input::PushText(std::string utf8) {
 
 void Input::PushKey(Key key) { queued.push_back({.kind = Event::Kind::Key, .key = key}); }
 
+void Input::PushKeyUp(Key key) { queued.push_back({.kind = Event::Kind::KeyUp, .key = key}); }
+
 int Input::FingerCount() const {
   int count = 0;
   ForEachFinger([&count](const Finger&) { ++count; });
@@ -35,6 +37,7 @@ void Input::Run(Phase phase) {
   for (Slot& slot : slots) {
     if (slot.finger) slot.finger->lastPosition = slot.finger->position;
   }
+  pressedKeys = 0;
   // A listener may push more; those wait for the next frame.
   dispatching.swap(queued);
   for (const Event& event : dispatching) Guarded(nullptr, [&] { Dispatch(event); });
@@ -59,12 +62,18 @@ void Input::Dispatch(const Event& event) {
       break;
     case Event::Kind::Cancel:
       for (Slot& each : slots) Cancel(each);
+      heldKeys = 0;
       break;
     case Event::Kind::Text:
       onText.Dispatch(event.text);
       break;
     case Event::Kind::Key:
+      pressedKeys |= MaskOf(event.key) & ~heldKeys;
+      heldKeys |= MaskOf(event.key);
       onKey.Dispatch(event.key);
+      break;
+    case Event::Kind::KeyUp:
+      heldKeys &= ~MaskOf(event.key);
       break;
   }
 }

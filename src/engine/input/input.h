@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/input/key.h"
 #include "engine/scene/world.h"
 
 namespace Ostrel {
@@ -27,8 +28,6 @@ struct Finger : Tracked {
   // It did not lift: the app lost it, for instance by going to the background.
   bool cancelled = false;
 };
-
-enum class Key { Backspace, Enter };
 
 // What lies over the game and hears of each touch before the game does.
 class TouchSurface : public System {
@@ -52,13 +51,18 @@ class Input final : public System {
   void PushFingerDown(std::int64_t id, Vec2 position);
   void PushFingerMove(std::int64_t id, Vec2 position);
   void PushFingerUp(std::int64_t id, Vec2 position);
-  // Lifts every finger without completing a tap.
+  // Lifts every finger without completing a tap, and lets go of every key.
   void PushCancel();
   void PushText(std::string utf8);
+  // Again for a key that repeats.
   void PushKey(Key key);
+  void PushKeyUp(Key key);
 
   bool IsOverUi(Vec2 position) const { return surface && surface->Covers(position); }
   int FingerCount() const;
+  bool IsKeyHeld(Key key) const { return heldKeys & MaskOf(key); }
+  // In this frame; repeats don't count.
+  bool WasKeyPressed(Key key) const { return pressedKeys & MaskOf(key); }
 
   // In the order of their indices.
   template <std::invocable<const Finger&> Visit>
@@ -83,7 +87,7 @@ class Input final : public System {
 
  private:
   struct Event {
-    enum class Kind { Down, Move, Up, Cancel, Text, Key };
+    enum class Kind { Down, Move, Up, Cancel, Text, Key, KeyUp };
 
     Kind kind;
     std::int64_t id = 0;
@@ -105,6 +109,8 @@ class Input final : public System {
   Slot* Find(std::int64_t id);
 
   std::array<Slot, kMaxFingers> slots;
+  std::uint32_t heldKeys = 0;
+  std::uint32_t pressedKeys = 0;
   std::vector<Event> queued;
   std::vector<Event> dispatching;
 };

@@ -20,10 +20,10 @@ void MainLoop::Handle(const WindowEvent& event) {
       return input.PushFingerUp(event.finger, event.position);
     case Text:
       return input.PushText(event.text);
-    case Backspace:
-      return input.PushKey(Key::Backspace);
-    case Enter:
-      return input.PushKey(Key::Enter);
+    case KeyDown:
+      return input.PushKey(event.key);
+    case KeyUp:
+      return input.PushKeyUp(event.key);
     case FocusGained:
       return world.NotifyFocus(true);
     case FocusLost:

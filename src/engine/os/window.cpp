@@ -91,9 +91,13 @@ std::optional<WindowEvent> WindowChange(const SDL_WindowEvent& event) {
   }
 }
 
-std::optional<WindowEvent> KeyPress(SDL_Keycode key) {
-  if (key == SDLK_BACKSPACE) return WindowEvent{Kind::Backspace};
-  if (key == SDLK_RETURN || key == SDLK_KP_ENTER) return WindowEvent{Kind::Enter};
+std::optional<WindowEvent> KeyChange(Kind kind, SDL_Keycode pressed) {
+  constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
+      {SDLK_BACKSPACE, Key::Backspace}, {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter},
+      {SDLK_SPACE, Key::Space},         {SDLK_s, Key::S},          {SDLK_w, Key::W}};
+  for (const auto& [code, key] : kKeys) {
+    if (code == pressed) return WindowEvent{.kind = kind, .key = key};
+  }
   return std::nullopt;
 }
 
@@ -123,7 +127,9 @@ std::optional<WindowEvent> Translate(const SDL_Event& event, const Window& windo
     case SDL_TEXTINPUT:
       return WindowEvent{.kind = Kind::Text, .text = event.text.text};
     case SDL_KEYDOWN:
-      return KeyPress(event.key.keysym.sym);
+      return KeyChange(Kind::KeyDown, event.key.keysym.sym);
+    case SDL_KEYUP:
+      return KeyChange(Kind::KeyUp, event.key.keysym.sym);
     case SDL_WINDOWEVENT:
       return WindowChange(event.window);
     case SDL_APP_WILLENTERBACKGROUND:

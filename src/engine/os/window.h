@@ -7,6 +7,8 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/input/key.h"
+
 namespace Ostrel {
 
 // A part of the window, in pixels from its bottom left.
@@ -24,8 +26,8 @@ struct WindowEvent {
     FingerMove,
     FingerUp,
     Text,
-    Backspace,
-    Enter,
+    KeyDown,
+    KeyUp,
     FocusGained,
     FocusLost,
     Hidden,
@@ -37,6 +39,7 @@ struct WindowEvent {
   int64_t finger = 0;
   glm::vec2 position;  // In pixels from the picture's bottom left.
   std::string text;    // UTF-8.
+  Key key = Key::Enter;
 };
 
 // The window and its OpenGL ES 3.0 context, which is current for as long as the window lives.

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/physics/detail/simulation.h"
+#include "engine/physics/joint.h"
 
 namespace Ostrel {
 namespace {
@@ -55,6 +56,10 @@ void Physics::SetLayerPartners(int layer, LayerMask partners) {
   World::Use<Physics>().simulation->SetPartners(layer, partners);
 }
 
+void Physics::IgnoreCollisions(RigidBody& first, RigidBody& second) {
+  World::Use<Physics>().ignored.emplace_back(first, second);
+}
+
 void Physics::SyncColliders() {
   Physics& self = World::Use<Physics>();
   for (Collider* collider : self.colliders) collider->Sync(*self.simulation);
@@ -71,9 +76,18 @@ void Physics::Step() {
   for (RigidBody* body : bodies) body->BeginStep(gravity, Time::kStep);
   SyncColliders();
   for (RigidBody* body : bodies) body->ReadyShapes();
+  TieBodies();
   const std::span<const physics::Touch> touches = simulation->Step(Time::kStep);
   for (RigidBody* body : bodies) body->EndStep();
   for (const physics::Touch& touch : touches) Report(touch);
+}
+
+void Physics::TieBodies() {
+  std::erase(joints, Ref<Joint>());
+  std::erase_if(ignored, [](const auto& pair) { return !pair.first || !pair.second; });
+  for (const Ref<Joint>& joint : joints) joint->Join(*simulation);
+  for (const auto& [first, second] : ignored)
+    simulation->KeepApart(*first->native, *second->native);
 }
 
 // Destruction waits for the end of the frame, so both colliders outlast whatever these calls do.

@@ -10,6 +10,8 @@
 
 namespace Ostrel {
 
+class Joint;
+
 namespace physics {
 struct Touch;
 }
@@ -30,6 +32,8 @@ class Physics : public System {
 
   // Colliders of `layer` meet those of `partners` and no others. At first every layer meets all.
   static void SetLayerPartners(int layer, LayerMask partners);
+  // The two pass through each other from now on.
+  static void IgnoreCollisions(RigidBody& first, RigidBody& second);
   // Lets casts see what has been moved since the last step.
   static void SyncColliders();
 
@@ -39,6 +43,7 @@ class Physics : public System {
 
  private:
   friend class Collider;
+  friend class Joint;
   friend class RigidBody;
 
   void Add(Collider& collider);
@@ -50,11 +55,14 @@ class Physics : public System {
 
   static physics::Simulation& ReadyForCast();
   void Step();
+  void TieBodies();
   void Report(const physics::Touch& touch);
 
   std::unique_ptr<physics::Simulation> simulation;
   std::vector<Collider*> colliders;
   std::vector<RigidBody*> bodies;
+  std::vector<Ref<Joint>> joints;
+  std::vector<std::pair<Ref<RigidBody>, Ref<RigidBody>>> ignored;
   bool hasNewcomers = false;
 };
 

@@ -68,6 +68,7 @@ class RigidBody : public Component {
 
  private:
   friend class Collider;
+  friend class Joint;
   friend class Physics;
 
   struct Pose {

@@ -24,7 +24,7 @@ RoutineHandle Component::StartRoutine(Routine routine) {
 }
 
 void Component::Create() {
-  if (std::exchange(created, true)) return;
+  if (doomed || std::exchange(created, true)) return;
   Guarded(*object, [this] { OnCreate(); });
 }
 

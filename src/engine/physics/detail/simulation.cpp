@@ -58,10 +58,22 @@ void Simulation::SetPartners(int layer, LayerMask partners) {
   partnersOf.at(layer) = partners;
 }
 
+void Simulation::KeepApart(const btRigidBody& first, const btRigidBody& second) {
+  apart.emplace_back(&first, &second);
+  apart.emplace_back(&second, &first);
+}
+
+bool Simulation::AreKeptApart(const Shape& first, const Shape& second) const {
+  const decltype(apart)::value_type carriers(first.carrier, second.carrier);
+  return std::ranges::find(apart, carriers) != apart.end();
+}
+
 std::span<const Touch> Simulation::Step(float step) {
   FindPairs(step);
   Solve(step);
   MoveBodies(step);
+  links.clear();
+  apart.clear();
 
   touches.clear();
   for (Pair& pair : pairs) {
@@ -80,7 +92,7 @@ void Simulation::FindPairs(float step) {
   for (Shape* shape : carried) {
     if (shape->AsMesh()) continue;
     ForEachShape(shape->extent.Grown(kMargin), partnersOf[shape->layer], [&](Shape& other) {
-      if (CanMeet(*shape, other)) KeepPair(*shape, other);
+      if (CanMeet(*shape, other) && !AreKeptApart(*shape, other)) KeepPair(*shape, other);
     });
   }
   std::erase_if(pairs, [](const Pair& pair) { return pair.IsSpent(); });
@@ -105,10 +117,11 @@ void Simulation::Solve(float step) {
     pair.SecondBody().setWorldArrayIndex(static_cast<int>(manifolds.size()));
     manifolds.push_back(manifold);
   }
-  if (manifolds.empty()) return;
+  if (manifolds.empty() && links.empty()) return;
   settings.m_timeStep = step;
   solver.solveGroup(bodies.data(), static_cast<int>(bodies.size()), manifolds.data(),
-                    static_cast<int>(manifolds.size()), nullptr, 0, settings, nullptr, &dispatcher);
+                    static_cast<int>(manifolds.size()), links.data(),
+                    static_cast<int>(links.size()), settings, nullptr, &dispatcher);
 }
 
 void Simulation::MoveBodies(float step) {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include <BulletCollision/CollisionDispatch/btDefaultCollisionConfiguration.h>
-#include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
 
+#include "engine/physics/detail/link.h"
 #include "engine/physics/detail/pair.h"
 #include "engine/scene/object.h"
 
@@ -27,6 +27,10 @@ class Simulation {
   void Remove(btRigidBody& body);
 
   void SetPartners(int layer, LayerMask partners);
+
+  // These two hold for the next step only.
+  void Join(Link& link) { links.push_back(&link); }
+  void KeepApart(const btRigidBody& first, const btRigidBody& second);
 
   // Resolves contacts and moves the bodies. The touches are good until the next step.
   std::span<const Touch> Step(float step);
@@ -55,19 +59,22 @@ class Simulation {
   }
 
   void FindPairs(float step);
+  bool AreKeptApart(const Shape& first, const Shape& second) const;
   void KeepPair(Shape& first, Shape& second);
   void Solve(float step);
   void MoveBodies(float step);
 
   btDefaultCollisionConfiguration configuration;
   btCollisionDispatcher dispatcher{&configuration};
-  btSequentialImpulseConstraintSolver solver;
+  Solver solver;
   btContactSolverInfo settings;
 
   std::array<std::vector<Shape*>, kLayerCount> layers;
   std::array<LayerMask, kLayerCount> partnersOf;
   std::vector<Shape*> carried;
   std::vector<btCollisionObject*> bodies;
+  std::vector<btTypedConstraint*> links;
+  std::vector<std::pair<const btRigidBody*, const btRigidBody*>> apart;
   std::uint64_t lastId = 0;
 
   // In the order of their keys.
