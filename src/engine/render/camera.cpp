@@ -52,6 +52,13 @@ Vec3 Camera::WorldToScreen(const Vec3& point) const {
   return {(centered + 1.0f) / 2.0f * Vec2(PixelSize()), clip.w};
 }
 
+Vec3 Camera::ScreenToWorld(const Vec3& point) const {
+  const Mat4 projection = ProjectionMatrix();
+  const Vec2 centered = Vec2(point) / Vec2(PixelSize()) * 2.0f - 1.0f;
+  const Vec3 direction(centered.x / projection[0][0], centered.y / projection[1][1], 1);
+  return GetObject().Position() + GetObject().Rotation() * direction * point.z;
+}
+
 void Camera::OnActivated() { Renderer::Get().cameras.push_back(this); }
 void Camera::OnDeactivated() { std::erase(Renderer::Get().cameras, this); }
 

@@ -60,6 +60,7 @@ class Camera : public Component {
   Mat4 ProjectionMatrix() const;
   // In pixels from the bottom left; z is how far the point lies ahead of the camera.
   Vec3 WorldToScreen(const Vec3& point) const;
+  Vec3 ScreenToWorld(const Vec3& point) const;
 
   void OnActivated() override;
   void OnDeactivated() override;
