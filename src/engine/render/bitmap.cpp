@@ -10,6 +10,8 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include "engine/os/files.h"
+
 namespace Ostrel {
 namespace {
 
@@ -58,10 +60,17 @@ Bitmap Bitmap::Paint(int width, int height, const std::function<Color(Vec2)>& co
 }
 
 std::optional<Bitmap> Bitmap::LoadPng(const std::filesystem::path& path) {
+  const std::optional<std::string> bytes = ReadFile(path);
+  return bytes ? Decode(*bytes) : std::nullopt;
+}
+
+std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
   int width = 0;
   int height = 0;
   const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> data(
-      stbi_load(path.c_str(), &width, &height, nullptr, kChannels), stbi_image_free);
+      stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), ToInt(bytes.size()),
+                            &width, &height, nullptr, kChannels),
+      stbi_image_free);
   if (!data) return std::nullopt;
   Bitmap bitmap(width, height);
   std::memcpy(static_cast<void*>(bitmap.pixels.data()), data.get(), bitmap.Pixels().size_bytes());

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -31,6 +32,8 @@ class Bitmap {
   static Bitmap Paint(int width, int height, const std::function<Color(Vec2)>& colorAt);
   // Empty when the file is missing or is no picture.
   static std::optional<Bitmap> LoadPng(const std::filesystem::path& path);
+  // The same for the bytes of a file.
+  static std::optional<Bitmap> Decode(std::string_view bytes);
   [[nodiscard]] bool SavePng(const std::filesystem::path& path) const;
 
   int Width() const { return width; }

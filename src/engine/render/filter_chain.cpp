@@ -52,6 +52,16 @@ void FilterChain::Run(const Camera& camera) {
   }
 }
 
+Bitmap FilterChain::ReadBack(const Texture& texture) {
+  const RenderTexture target(texture.Width(), texture.Height());
+  gpu::Program copy = FilterProgram("void main() { color = Fetch(vUv * uSize); }");
+  copy.Use();
+  FilterChain().Pass(copy, texture, &target);
+  Bitmap pixels = target.Read();
+  gpu::BindScreen();
+  return pixels;
+}
+
 void FilterChain::Pass(const gpu::Program& program, const Texture& source,
                        const RenderTexture* destination) {
   destination ? destination->BindAsTarget() : gpu::BindScreen();

@@ -19,6 +19,9 @@ class FilterChain {
   const RenderTexture& Source() { return Canvas(0); }
   void Run(const Camera& camera);
 
+  // The pixels of any texture, by way of a render target. Leaves the screen bound.
+  static Bitmap ReadBack(const Texture& texture);
+
  private:
   const RenderTexture& Canvas(int index);
   // To the screen when there is no `destination`.
