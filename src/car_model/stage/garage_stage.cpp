@@ -24,12 +24,12 @@ Object& AddViewpoint(Object& stage, const char* name, Vec3 target, float distanc
 }
 
 void AddCamera(Object& stage, Object& set, CarUIManager& manager) {
-  manager.posDefault = AddViewpoint(stage, "posDefault", {0, 0.7f, 0}, 24.5f, 13);
+  manager.posDefault = AddViewpoint(stage, "posDefault", {0, 0.85f, 0}, 24.5f, 13);
   manager.posWheel = AddViewpoint(stage, "posWheel", {-0.1f, 0.7f, 0}, 23, 7);
-  manager.posRear = AddViewpoint(stage, "posRear", {-0.1f, 0.9f, -1}, 19, 12);
+  manager.posRear = AddViewpoint(stage, "posRear", {-0.1f, 1.15f, -1}, 21, 12);
   manager.posFront = AddViewpoint(stage, "posFront", {-0.25f, 0.7f, -1}, 21, 10);
-  manager.posPaint = AddViewpoint(stage, "posPaint", {0, 0.7f, 0}, 23, 18);
-  manager.posLight = AddViewpoint(stage, "posLight", {0, 0.4f, 0}, 26, 25);
+  manager.posPaint = AddViewpoint(stage, "posPaint", {0, 1, 0}, 25, 15);
+  manager.posLight = AddViewpoint(stage, "posLight", {0, 0.9f, 0}, 27, 22);
 
   Object& eye = set.AddChild("Camera");
   eye.SetPose(manager.posDefault->Position(), manager.posDefault->Rotation());

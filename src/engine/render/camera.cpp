@@ -31,6 +31,12 @@ Camera* Camera::Main() {
   return main;
 }
 
+bool Camera::IsCovered() const {
+  return std::ranges::any_of(Renderer::Get().cameras, [this](const Camera* other) {
+    return other->depth > depth && other->FillsScreen();
+  });
+}
+
 Vec2i Camera::PixelSize() const {
   return target ? Vec2i(target->Width(), target->Height()) : World::ScreenSize();
 }

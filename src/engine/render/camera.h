@@ -55,6 +55,8 @@ class Camera : public Component {
   Ref<Light> light;
 
   bool FillsScreen() const { return !target && backdrop != Backdrop::Keep; }
+  // A deeper camera fills the screen, so nothing of this one shows.
+  bool IsCovered() const;
   Vec2i PixelSize() const;
   Mat4 ViewMatrix() const;
   Mat4 ProjectionMatrix() const;

@@ -20,10 +20,10 @@ Look Affected(Look look, const Object& object) {
   return look;
 }
 
-// None if it is behind the camera.
+// None if it is behind the camera, or another camera's picture hides its scene.
 std::optional<Affine> SignPlacement(const Object& sign) {
   const Camera* camera = Camera::Main();
-  if (!camera) return std::nullopt;
+  if (!camera || camera->IsCovered()) return std::nullopt;
   const Vec3 origin = camera->WorldToScreen(sign.Position());
   if (origin.z < camera->nearClip) return std::nullopt;
   const Vec3 unit = camera->GetObject().Up() * std::abs(sign.Scale().y);

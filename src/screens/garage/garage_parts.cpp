@@ -8,8 +8,8 @@ void AddGauge(ui::Builder panel, StatsType statsType, CarStats::Gauge& gauge) {
   constexpr std::array kValueNames = {"txtHandingValue", "txtMaxSpeedValue",
                                       "txtAccelerationValue"};
   const Emblem emblem = EmblemOf(statsType);
-  const auto tile = panel.Image(std::string(emblem.caption), "kit/panel_glass").Size(332, 116);
-  Icon(tile, emblem.icon).Size(76).Left(14);
+  const auto tile = ListRow(panel, "Gauge").Size(332, 124);
+  Icon(tile, emblem.icon).Size(76).Left(14).Y(3);
   Caption(tile, "Caption", emblem.caption, 21)
       .StretchX(100, 10)
       .Top(10)
@@ -20,7 +20,7 @@ void AddGauge(ui::Builder panel, StatsType statsType, CarStats::Gauge& gauge) {
       .Top(31)
       .Align(ui::Align::Left)
       .Into(gauge.txtValue);
-  ProgressBar(tile, "Bar", Tone::Cyan).Height(18).StretchX(98, 18).Bottom(13).Into(gauge.slider);
+  ProgressBar(tile, "Bar", Tone::Cyan).Height(18).StretchX(98, 18).Bottom(19).Into(gauge.slider);
 }
 
 }  // namespace
@@ -45,7 +45,7 @@ void AddNameplate(ui::Builder root, Ref<ui::Label>& txtName, Ref<StarUI>& starUI
   const auto page = PageColumn(root);
   Title(page, "txtName", "", 76).Width(700).Top(8).Into(txtName);
   AddStars(page, 56).Top(98).Into(starUI);
-  const auto panel = page.Child("Stats").StretchX().Height(116).Top(168).Row(12);
+  const auto panel = page.Child("Stats").StretchX().Height(124).Top(164).Row(12);
   carStats = panel.Add<CarStats>();
   for (const StatsType stat : kStatsTypes) AddGauge(panel, stat, carStats->GaugeOf(stat));
 }

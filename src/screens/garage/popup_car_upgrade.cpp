@@ -3,11 +3,11 @@
 #include "data/data_connector.h"
 #include "data/data_manager.h"
 #include "services/audio_manager.h"
-#include "services/screen_openers.h"
 #include "car_model/stage/car_ui_manager.h"
 #include "screens/garage/pay_coins.h"
 #include "screens/garage/popup_evolution.h"
 #include "screens/kit/video_and_ticket.h"
+#include "screens/rewards/popup_reward.h"
 #include "screens/tutorial/popup_tutorial.h"
 
 namespace Ostrel {
@@ -161,8 +161,7 @@ void PopupCarUpgrade::ButtonEvolution() {
 }
 
 void PopupCarUpgrade::ButtonFreeCoin() {
-  videoAndTicket->Pay(
-      {*this, [] { ScreenOpeners::Get().reward(Tables().GetFreeCoinInUpgrade(), 1, {}); }});
+  videoAndTicket->Pay({*this, [] { PopupReward::Show(Tables().GetFreeCoinInUpgrade(), 1, {}); }});
 }
 
 void PopupCarUpgrade::ButtonClose() {

@@ -10,6 +10,8 @@
 #include "screens/garage/pay_coins.h"
 #include "screens/garage/popup_light_up_star.h"
 #include "screens/kit/video_and_ticket.h"
+#include "screens/overlays/popup_block_operation.h"
+#include "screens/overlays/popup_notification.h"
 #include "screens/tutorial/popup_tutorial.h"
 
 namespace Ostrel {
@@ -105,13 +107,15 @@ void PopupStorage::OnClickToCar(ItemCar& cell) {
   SetCurrentCar(*cell.carPrefs);
   for (const Ref<ItemCar>& each : lstItemCar) each->UpdateUI_Picked(each == itemCarPicked);
 
+  PopupBlockOperation::Show();
   CarUIManager::Instance->Show(CarUIManager::CarUIType::Storage, carPrefs->id,
-                               {.isSelectCar = true}, nullptr, {});
+                               {.isSelectCar = true}, nullptr, &PopupBlockOperation::Dismiss);
   UpdateUI_Button();
 }
 
 void PopupStorage::ButtonPart(MaterialType kind) {
-  if (!carPrefs->SlotUnlocked(kind)) return;
+  if (!carPrefs->SlotUnlocked(kind))
+    return PopupNotification::Show(LocalizeKeys::upgradeCarToUnlock);
   // The stage fits parts to the selected car, so the preview of another one ends here.
   SetCurrentCar(*Progress().GameCarPrefs.SelectedCar());
   ShowTab(partTabs.at(static_cast<size_t>(kind)));
@@ -172,8 +176,10 @@ void PopupStorage::PickPart(ItemCarMaterial& cell, bool isInit) {
   for (const Ref<ItemCarMaterial>& each : lstItemCarMaterial)
     each->UpdateUI_Picked(each == itemCarMaterialPicked);
 
+  PopupBlockOperation::Show();
   CarUIManager::Instance->Show(CarUIManager::CarUIType::Setup, carPrefs->id,
-                               {.isInit = isInit, .materialType = curMaterialType}, &part, {});
+                               {.isInit = isInit, .materialType = curMaterialType}, &part,
+                               &PopupBlockOperation::Dismiss);
   UpdateUI_Button();
 }
 

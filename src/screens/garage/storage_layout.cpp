@@ -56,7 +56,7 @@ ui::Builder AddList(ui::Builder sheet, std::string name, Ref<ui::ScrollView>& fi
   const auto view = sheet.Layer(std::move(name));
   const auto content = view.Scroll(ui::ScrollView::Direction::Horizontal)
                            .Row(20)
-                           .Padding({30, 0, 30, 16})
+                           .Padding({30, 0, 30, 6})
                            .FitContent();
   view.Into(field);
   return content;
