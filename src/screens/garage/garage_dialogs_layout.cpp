@@ -76,7 +76,7 @@ void AddStarBonusRow(ui::Builder list, StatsType statsType, PopupLightUpStar& po
       .Into(row.txtStarNumber);
   Icon(root, EmblemOf(statsType).icon).Size(76).Left(206).Y(4);
   Caption(root, "txtName", "", 40).StretchX(304, 110).Y(4).Align(ui::Align::Left).Into(row.txtName);
-  Icon(root, "tick").Size(68).Right(24).Y(4).Into(row.objReached);
+  Icon(root, "tick").Named("objReached").Size(68).Right(24).Y(4).Into(row.objReached);
   root.Image("glyphs/lock")
       .Size(52)
       .Right(32)
