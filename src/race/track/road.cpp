@@ -163,7 +163,7 @@ Road::Road(TrackPlan trackPlan) : plan(std::move(trackPlan)) {
   for (const Draft& draft : drafts) {
     const SplineSample sample = spline.NearestFrom(draft.point.position, distance);
     RoadSection& section = sections.emplace_back(draft.section);
-    section.distance = distance = sample.distance;
+    section.distance = distance = std::max(distance, sample.distance);
     section.position = sample.position + kDown * draft.drop;
     section.right = sample.Right();
     section.up = sample.up;

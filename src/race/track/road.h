@@ -29,6 +29,8 @@ struct RoadSection {
   std::size_t stretch = 0;
 
   Vec3 At(float across, float above = 0) const { return position + right * across + up * above; }
+  // Level with the middle and square to the heading, however the road leans.
+  Vec3 Aside(float across) const { return position + AngleAxis(heading, kUp) * kRight * across; }
   Quat Rotation() const { return LookRotation(forward, up); }
   float LowestEdge() const { return position.y - std::abs(right.y) * (halfWidth + 1); }
 };

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "race/track/scenery/theme.h"
+
 namespace Ostrel {
 namespace {
 
@@ -27,6 +29,7 @@ constexpr float kWarningDistance = 100;
 constexpr float kWarningAngle = 25;
 constexpr float kEyeHeight = 5;
 constexpr float kTrapHeight = 2;
+constexpr float kAnyHeight = 1000;
 
 class Checker {
  public:
@@ -37,6 +40,7 @@ class Checker {
     CheckSections();
     CheckCrossings();
     CheckPieces();
+    CheckLandmarks();
     if (road.FinishLine() - road.StartLine() < kShortestRace) {
       Fault(stretches.back().where, fmt::format("the race is shorter than {}", kShortestRace));
     }
@@ -99,6 +103,7 @@ class Checker {
       for (std::size_t k = 0; k + kNeighbours < i; ++k) {
         if (Intrudes(sections[i], sections[k]) || Intrudes(sections[k], sections[i])) {
           Fault(road.StretchOf(sections[i]).where, "runs into an earlier part of the road");
+          return;
         }
       }
     }
@@ -114,6 +119,19 @@ class Checker {
              std::abs(glm::dot(away, host.right)) < host.halfWidth + 1 && above > -3 &&
              above < Road::kHeadroom + 3;
     });
+  }
+
+  void CheckLandmarks() {
+    for (std::size_t i = 0; i < stretches.size(); ++i) {
+      for (const Landmark& landmark : stretches[i].landmarks) {
+        if (!landmark.StandsOnGround()) continue;
+        const Vec3 foot = road.At(road.StartOf(i) + landmark.at).Aside(landmark.offset);
+        const float radius = landmark.prop->Build(road.Plan().theme->palette, 0).footprint;
+        if (!road.IsClear(foot + kDown * kAnyHeight, radius * landmark.size, 2 * kAnyHeight)) {
+          Fault(landmark.where, "stands in the road");
+        }
+      }
+    }
   }
 
   void CheckPieces() {

@@ -43,7 +43,7 @@ StretchStyle ReadStyle(const JsonReader& json, StretchStyle style, const Theme& 
 
 void ReadPlainShape(const JsonReader& json, Stretch& stretch) {
   const float length = stretch.length = json["length"].Number(20, 1000);
-  stretch.turn = json["turn"].Or(0).Number(-720, 720);
+  stretch.turn = json["turn"].Or(0).Number(-length, length);
   stretch.pitch = json["pitch"].Or(0).Number(-40, 40);
   stretch.roll = json["roll"].Or(0).Number(-180, 180);
   stretch.rise = json["rise"].Or(0).Number(-length / 4, length / 4);
@@ -101,7 +101,8 @@ Landmark ReadLandmark(const JsonReader& json, const Stretch& stretch) {
           .offset = json["offset"].Or(0).Number(-300, 300),
           .height = json["height"].Or(0).Number(-100, 200),
           .size = json["size"].Or(1).Number(0.2f, 6),
-          .turn = json["turn"].Or(0).Number(-180, 180)};
+          .turn = json["turn"].Or(0).Number(-180, 180),
+          .where = json.Where()};
 }
 
 Stretch ReadStretch(const JsonReader& json, const StretchStyle& usual, const Theme& theme) {

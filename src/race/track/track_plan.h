@@ -23,14 +23,18 @@ struct PlannedPiece {
   std::string where;
 };
 
-// A single prop put by hand, beside the road or across it.
+// A single prop put by hand, across the road, beside it or in the air.
 struct Landmark {
+  bool SpansRoad() const { return offset == 0 && height == 0; }
+  bool StandsOnGround() const { return offset != 0 && height == 0; }
+
   const Prop* prop = nullptr;
   float at = 0;
   float offset = 0;
   float height = 0;
   float size = 1;
   float turn = 0;
+  std::string where;
 };
 
 // What a stretch takes from the head of the file unless it says otherwise.

@@ -136,16 +136,16 @@ class Planter {
 
   void PlantLandmark(const Landmark& landmark, float start) {
     const RoadSection section = road.At(start + landmark.at);
-    if (landmark.offset == 0 && landmark.height == 0) {
+    if (landmark.SpansRoad()) {
       Span(*landmark.prop, section, landmark.size);
       return;
     }
-    Vec3 foot = Aside(section, landmark.offset);
+    Vec3 foot = section.Aside(landmark.offset);
     foot.y = landmark.height != 0 ? section.position.y + landmark.height
                                   : std::max(terrain.HeightAt(foot), road.Plan().water);
     const PropModel& model = Model(*landmark.prop);
     Put(model, foot, section.heading + landmark.turn, Vec3(landmark.size), section.distance);
-    if (landmark.height == 0) claims.push_back({foot, model.footprint * landmark.size});
+    if (landmark.StandsOnGround()) claims.push_back({foot, model.footprint * landmark.size});
   }
 
   void PlantOnRoad(const Belt& belt, const Prop& prop, const RoadSection& section, float side) {
@@ -164,7 +164,7 @@ class Planter {
     const PropModel& model = Model(prop);
     const float size = Any(belt.size), radius = model.footprint * size;
     const float margin = road.StretchOf(section).tunnel ? 14 : 1.6f;
-    Vec3 foot = Aside(section, side * (section.halfWidth + margin + radius + Any(belt.offset)));
+    Vec3 foot = section.Aside(side * (section.halfWidth + margin + radius + Any(belt.offset)));
     if (!FindFooting(belt, section, foot) || IsClaimed(foot, radius)) return;
     const Vec3 bottom = foot + kUp * (model.bounds.min.y * size);
     if (!road.IsClear(bottom, radius, model.bounds.Size().y * size)) return;
@@ -196,11 +196,6 @@ class Planter {
       const float reach = claim.radius + radius * 0.7f;
       return glm::dot(apart, apart) < reach * reach;
     });
-  }
-
-  // Level with the road and square to its heading, however it is banked.
-  static Vec3 Aside(const RoadSection& section, float offset) {
-    return section.position + AngleAxis(section.heading, kUp) * kRight * offset;
   }
 
   Chunks& chunks;

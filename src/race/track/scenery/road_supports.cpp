@@ -52,7 +52,7 @@ class Scaffold {
 
   // Upside down, the road hangs from a beam between two legs.
   void AddFrame(MeshBuilder& mesh, const RoadSection& section) const {
-    const Vec3 across = AngleAxis(section.heading, kUp) * kRight * section.halfWidth * kFrameSpread;
+    const Vec3 across = section.Aside(section.halfWidth * kFrameSpread) - section.position;
     const Vec3 middle =
         section.At(0, -2) + kUp * (1 + std::abs(section.right.y) * section.halfWidth);
     const auto left = Footing(middle - across, section), right = Footing(middle + across, section);
