@@ -14,6 +14,10 @@
 #include "screens/rewards/popup_collect_item.h"
 #include "screens/rewards/popup_reward.h"
 #include "screens/screen_templates.h"
+#include "screens/settings/popup_cheat.h"
+#include "screens/settings/popup_rating.h"
+#include "screens/settings/popup_setting.h"
+#include "race/flow/game_play.h"
 #include "screens/tutorial/popup_tutorial.h"
 #include "race/car/car_templates.h"
 #include "race/track/map_builder.h"
@@ -38,6 +42,8 @@ void ConnectScreens() {
   };
   open.forceUpdate = PopupForceUpdate::Show;
   open.adsBreak = PopupAdsBreak::Show;
+  open.setting = PopupSetting::Show;
+  open.rating = PopupRating::Show;
   open.notification = [](const std::string& text) { PopupNotification::Show(text); };
   open.collectItem = PopupCollectItem::Collect;
   open.reward = [](const std::vector<RewardInfo>& rewards, float multiply, Action<> onClose) {
@@ -61,6 +67,7 @@ void RegisterTemplates() {
 
 void ConnectLayers() {
   Framework::UIButton::playClickSound = [] { AudioManager::Instance().PlayAudio_Button(); };
+  PopupCheat::rebuildRace = [] { GamePlay::Instance->InitGame(false); };
   ConnectRecords();
   ConnectScreens();
   ConnectAds();

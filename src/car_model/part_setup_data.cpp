@@ -28,7 +28,7 @@ void Show(Object& part, MeshPtr mesh, const CarPlayerRenderConfig& model, bool i
 // A pool of light two units across, brightest where the sills are.
 MeshPtr BuildPool(const LightDesign& light) {
   // Radius and opacity.
-  constexpr Vec2 kRings[] = {{0, 0.2f}, {0.58f, 1}, {0.78f, 0.42f}, {1, 0}};
+  constexpr Vec2 kRings[] = {{0, 0.2f}, {0.62f, 1}, {0.8f, 0.5f}, {1, 0}};
   const std::uint32_t sides = light.points > 0 ? light.points * 2 : 14;
   const int colorCount = static_cast<int>(light.colors.size());
   MeshBuilder mesh;
@@ -88,7 +88,7 @@ void LightSetupData::Fit(const CarPlayerRenderConfig& model) {
   // The pool turns inside a stretched frame, so its outline stays that of the car.
   Object& frame = GetObject().AddChild("Frame");
   frame.SetLocalPosition(kUp * 0.05f);
-  frame.SetLocalScale({size.x / 2 + 1.05f, 1, size.z / 2 + 1.3f});
+  frame.SetLocalScale({size.x / 2 + 1.25f, 1, size.z / 2 + 1.4f});
   Object& pool = frame.AddChild("Pool");
   Material glow = Material::Glow();
   glow.decal = true;

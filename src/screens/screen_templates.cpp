@@ -14,6 +14,12 @@ void RegisterScreenTemplates() {
   RegisterStorageTemplates();
   RegisterCarUpgradeTemplate();
   RegisterGarageDialogTemplates();
+  RegisterGachaTemplate();
+  RegisterRewardProgressTemplate();
+  RegisterSettingTemplate();
+  RegisterSelectFlagTemplate();
+  RegisterRatingTemplate();
+  RegisterCheatTemplate();
 }
 
 }  // namespace Ostrel

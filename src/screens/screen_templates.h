@@ -14,5 +14,11 @@ void RegisterTutorialTemplate();
 void RegisterStorageTemplates();
 void RegisterCarUpgradeTemplate();
 void RegisterGarageDialogTemplates();
+void RegisterGachaTemplate();
+void RegisterRewardProgressTemplate();
+void RegisterSettingTemplate();
+void RegisterSelectFlagTemplate();
+void RegisterRatingTemplate();
+void RegisterCheatTemplate();
 
 }  // namespace Ostrel

@@ -67,7 +67,7 @@ void SavePaintsAndLights(Studio& studio, const Path& folder) {
   }
   for (int id = 0; id < std::ssize(LightCatalogue()); ++id) {
     studio.Place({.car = kPaintedCar, .paint = kWhitePaint, .light = id});
-    Save(Vignetted(studio.Shoot({kPrizeSize, {0, 0.3f, 0.1f}, 34, 40, 6.8f})),
+    Save(Vignetted(studio.Shoot({kPrizeSize, {0, 0.3f, 0.1f}, 34, 40, 7.2f})),
          folder / fmt::format("light_{}.png", id));
   }
 }
