@@ -17,9 +17,9 @@
 #include "screens/settings/popup_cheat.h"
 #include "screens/settings/popup_rating.h"
 #include "screens/settings/popup_setting.h"
-#include "race/flow/game_play.h"
 #include "screens/tutorial/popup_tutorial.h"
 #include "race/car/car_templates.h"
+#include "race/flow/game_play.h"
 #include "race/track/map_builder.h"
 #include "race/traps/catalogue.h"
 

@@ -27,7 +27,8 @@ ui::Builder Paragraph(ui::Builder parent, std::string_view text, int lines, floa
       .StretchX(70);
 }
 
-ui::Builder InputBox(ui::Builder parent, std::string name, std::string_view placeholder, float size) {
+ui::Builder InputBox(ui::Builder parent, std::string name, std::string_view placeholder,
+                     float size) {
   return parent.InputField(std::move(name), placeholder, size).Sprite("kit/field").Height(120);
 }
 

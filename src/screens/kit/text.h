@@ -18,6 +18,7 @@ ui::Builder Caption(ui::Builder parent, std::string name, std::string_view text,
 ui::Builder Paragraph(ui::Builder parent, std::string_view text, int lines = 2, float size = 38);
 
 // A box to type one line in, carrying a ui::InputField.
-ui::Builder InputBox(ui::Builder parent, std::string name, std::string_view placeholder, float size);
+ui::Builder InputBox(ui::Builder parent, std::string name, std::string_view placeholder,
+                     float size);
 
 }  // namespace Ostrel

@@ -38,7 +38,8 @@ void PopupGacha::OnClick(ItemChestGacha& chest, bool /*free*/) {
   const RewardInfo reward = chest.Row().GetReward();
   ShowReward(sprCoin, reward.number);
   Manager& manager = Manager::Instance();
-  manager.CollectReward(reward, imgReward->GetObject(), manager.GetToPosCurrencyBase(reward.rewardType));
+  manager.CollectReward(reward, imgReward->GetObject(),
+                        manager.GetToPosCurrencyBase(reward.rewardType));
 }
 
 void PopupGacha::ShowReward(std::string_view sprite, int number) {

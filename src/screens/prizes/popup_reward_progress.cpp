@@ -59,10 +59,13 @@ void PopupRewardProgress::ShowLater(Object& button, float seconds) {
 
 void PopupRewardProgress::HideButtons() {
   pendingButton.Kill();
-  for (const Ref<Object>& button : {objVideo, objBtnNothanks, objBtnTapToContinue}) button->SetActive(false);
+  for (const Ref<Object>& button : {objVideo, objBtnNothanks, objBtnTapToContinue})
+    button->SetActive(false);
 }
 
-void PopupRewardProgress::ButtonVideo() { videoAndTicket->Pay({*this, &PopupRewardProgress::OnClaim}); }
+void PopupRewardProgress::ButtonVideo() {
+  videoAndTicket->Pay({*this, &PopupRewardProgress::OnClaim});
+}
 
 void PopupRewardProgress::OnClaim() {
   constexpr float kCongratulationSeconds = 1.5f;

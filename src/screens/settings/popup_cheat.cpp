@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "data/data_manager.h"
-
 #include "screens/overlays/popup_notification.h"
 
 namespace Ostrel {

@@ -45,9 +45,13 @@ void PopupSetting::OnSwapButton_Music(bool value) {
 
 void PopupSetting::OnSwapButton_Sound(bool value) { Progress().GameSettingPrefs.SetSound(value); }
 
-void PopupSetting::OnSwapButton_Vibration(bool value) { Progress().GameSettingPrefs.SetVibration(value); }
+void PopupSetting::OnSwapButton_Vibration(bool value) {
+  Progress().GameSettingPrefs.SetVibration(value);
+}
 
-void PopupSetting::OnCheckBoxChanged(int id) { Progress().GameSettingPrefs.SetQuality(static_cast<QualityType>(id)); }
+void PopupSetting::OnCheckBoxChanged(int id) {
+  Progress().GameSettingPrefs.SetQuality(static_cast<QualityType>(id));
+}
 
 void PopupSetting::OnInputChanged(std::string_view text) {
   txtName->SetText(text);

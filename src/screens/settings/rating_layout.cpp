@@ -21,16 +21,27 @@ void BuildStarPage(ui::Builder page, PopupRating& popup) {
   }
   // The buttons come up over this.
   Paragraph(page, "Tap a star to rate the game.", 1).Bottom(160);
-  PrimaryButton(page, "ButtonRate_1", "RATE", {popup, &PopupRating::ButtonRate_1}).Width(600).Bottom(130).Into(popup.objButtonRate);
-  TextButton(page, "ButtonLater_1", "Later", {popup, &PopupRating::ButtonLater_1}).Bottom(14).Into(popup.objButtonRate);
+  PrimaryButton(page, "ButtonRate_1", "RATE", {popup, &PopupRating::ButtonRate_1})
+      .Width(600)
+      .Bottom(130)
+      .Into(popup.objButtonRate);
+  TextButton(page, "ButtonLater_1", "Later", {popup, &PopupRating::ButtonLater_1})
+      .Bottom(14)
+      .Into(popup.objButtonRate);
 }
 
 void BuildCommentPage(ui::Builder page, PopupRating& popup) {
   const auto stars = page.Child("Stars").StretchX().Height(110).Top(150).Row(12);
-  for (int i = 0; i < PopupRating::kStarCount; ++i) AddStar(stars.Child("Star").Size(110), popup.objStars2);
+  for (int i = 0; i < PopupRating::kStarCount; ++i)
+    AddStar(stars.Child("Star").Size(110), popup.objStars2);
   Heading(page, "Question", "What could be better?", 60).Top(330);
-  InputBox(page, "inputComment", "Write a comment", 40).Width(780).Top(460).Into(popup.inputComment);
-  PrimaryButton(page, "ButtonRate_2", "SEND", {popup, &PopupRating::ButtonRate_2}).Width(600).Bottom(130);
+  InputBox(page, "inputComment", "Write a comment", 40)
+      .Width(780)
+      .Top(460)
+      .Into(popup.inputComment);
+  PrimaryButton(page, "ButtonRate_2", "SEND", {popup, &PopupRating::ButtonRate_2})
+      .Width(600)
+      .Bottom(130);
   TextButton(page, "ButtonLater_2", "Later", {popup, &PopupRating::ButtonLater_2}).Bottom(14);
 }
 
@@ -38,7 +49,9 @@ void BuildThanksPage(ui::Builder page, PopupRating& popup) {
   Rays(page, 560, Palette::kRed.WithAlpha(0.5f)).Top(30);
   Pulsing(Icon(page, "heart").Size(220).Top(200));
   Title(page, "Thanks", "THANK YOU!", 84).Top(520);
-  PrimaryButton(page, "ButtonLoveYou", "BACK TO RACING", {popup, &PopupRating::ButtonLoveYou}).Width(600).Bottom(130);
+  PrimaryButton(page, "ButtonLoveYou", "BACK TO RACING", {popup, &PopupRating::ButtonLoveYou})
+      .Width(600)
+      .Bottom(130);
 }
 
 void BuildRating(ui::Builder root, PopupRating& popup) {

@@ -46,7 +46,9 @@ void ScreenPreviews::ButtonRewardProgress() {
   StartRoutine(ShowRewardProgress(prize));
 }
 
-void ScreenPreviews::ButtonGacha() { PopupGacha::Show(Progress().GameRewardPrefs.GetRewardProgress_Special(), {}); }
+void ScreenPreviews::ButtonGacha() {
+  PopupGacha::Show(Progress().GameRewardPrefs.GetRewardProgress_Special(), {});
+}
 
 void ScreenPreviews::ButtonRating() {
   PopupRating::Show(false, [] { Log::Error("1234"); });

@@ -7,7 +7,8 @@ namespace {
 
 void BuildFlag(ui::Builder cell) {
   ItemFlag& item = cell.Add<ItemFlag>();
-  const auto card = BareButton(cell, "ButtonClick", {item, &ItemFlag::ButtonClick}).Sprite("kit/card").Stretch();
+  const auto card =
+      BareButton(cell, "ButtonClick", {item, &ItemFlag::ButtonClick}).Sprite("kit/card").Stretch();
   const auto selected = Card(card, "objSelected", Tone::Amber).Stretch().Into(item.objSelected);
   Icon(selected, "tick").Size(52).Right(8).Bottom(14);
   Picture(card, "imgFlag").Size(150, 106).Top(20).Into(item.imgFlag);
