@@ -8,7 +8,12 @@
 #include "services/screen_openers.h"
 #include "screens/ads/ad_card.h"
 #include "screens/ads/banner.h"
+#include "screens/garage/popup_light_up_star.h"
 #include "screens/loading/popup_first_loading.h"
+#include "screens/missions/popup_7_day_mission.h"
+#include "screens/missions/popup_daily_reward.h"
+#include "screens/offers/pack_offers.h"
+#include "screens/offers/popup_free_booster_pack.h"
 #include "screens/overlays/notices.h"
 #include "screens/overlays/popup_notification.h"
 #include "screens/rewards/popup_collect_item.h"
@@ -51,6 +56,19 @@ void ConnectScreens() {
   };
 }
 
+void ConnectOffers() {
+  ScreenOpeners& open = ScreenOpeners::Get();
+  open.starterPack = PopupStarterPack::Show;
+  open.specialOffer = PopupSpecialOffer::Show;
+  open.carPack = PopupCarPack::Show;
+  open.vipPack = PopupVIPPack::Show;
+  open.noAds = PopupNoAds::Show;
+  open.freeBooster = PopupFreeBoosterPack::Show;
+  open.sevenDayMission = Popup7DayMission::Show;
+  open.dailyReward = PopupDailyReward::Show;
+  open.lightUpStar = PopupLightUpStar::Show;
+}
+
 void ConnectAds() {
   Platform::Get().adDisplay = {.showCard = &AdCard::Show, .showBanner = &ShowHouseBanner};
 }
@@ -70,6 +88,7 @@ void ConnectLayers() {
   PopupCheat::rebuildRace = [] { GamePlay::Instance->InitGame(false); };
   ConnectRecords();
   ConnectScreens();
+  ConnectOffers();
   ConnectAds();
 }
 

@@ -10,6 +10,12 @@ void RegisterScreenTemplates() {
   RegisterOverlayTemplates();
   RegisterRewardTemplates();
   RegisterNotEnoughMoneyTemplate();
+  RegisterShopTemplate();
+  RegisterPackOfferTemplates();
+  RegisterBoosterTemplate();
+  RegisterDailyQuestTemplate();
+  RegisterDailyRewardTemplate();
+  RegisterSevenDayEventTemplate();
   RegisterTutorialTemplate();
   RegisterStorageTemplates();
   RegisterCarUpgradeTemplate();
