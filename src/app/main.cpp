@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
     options->seed = std::random_device()();
 
     Window window({.title = kGameTitle, .size = options->size});
+    window.SetIcon(AssetPath("sprites/brand/app_icon.png"));
     Game game(*options);
     WindowRunner(window, game.loop).Run();
   });

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include <fmt/core.h>
+#include <unistd.h>
 
 namespace Ostrel {
 namespace {
@@ -62,6 +63,18 @@ DateTime Clock::Now() const {
 
 DateTime Clock::DeviceNow() const {
   return supplied ? *supplied : DateTime::FromUnixTicks(read().wallTicks);
+}
+
+double SecondsSinceLaunch() {
+  // The start time is the twentieth field after the program's name, which ends in a bracket.
+  std::string status;
+  std::getline(std::ifstream("/proc/self/stat"), status);
+  std::istringstream fields(status.substr(status.rfind(')') + 1));
+  for (int skipped = 0; skipped < 19; ++skipped) fields >> status;
+  double started = 0;
+  if (!(fields >> started)) return 0;
+  return static_cast<double>(TicksOf(CLOCK_BOOTTIME)) / DateTime::kTicksPerSecond -
+         started / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 double SteadySeconds() {

@@ -46,4 +46,7 @@ class Clock {
 // Seconds on a clock that only runs forward, for pacing and measuring.
 double SteadySeconds();
 
+// Since the system started this process, the loading of its libraries included.
+double SecondsSinceLaunch();
+
 }  // namespace Ostrel

@@ -206,6 +206,16 @@ void Window::WaitForEvent(float seconds) {
   SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000));
 }
 
+void Window::SetIcon(const Path& file) {
+  std::optional<Bitmap> icon = Bitmap::LoadPng(file);
+  if (!icon) return;
+  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+      SDL_CreateRGBSurfaceWithFormatFrom(icon->Pixels().data(), icon->Width(), icon->Height(), 32,
+                                         icon->Width() * 4, SDL_PIXELFORMAT_RGBA32),
+      SDL_FreeSurface);
+  SDL_SetWindowIcon(native->window.get(), surface.get());
+}
+
 void Window::SetVerticalSync(bool on) { SDL_GL_SetSwapInterval(on ? 1 : 0); }
 
 void Window::KeepScreenAwake(bool awake) {

@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/input/key.h"
+#include "engine/os/files.h"
 
 namespace Ostrel {
 
@@ -73,6 +74,8 @@ class Window {
   // Sleeps until there is an event, or for `seconds` at most.
   void WaitForEvent(float seconds);
 
+  // From a PNG file. One that can't be read leaves the system's icon.
+  void SetIcon(const Path& file);
   void SetVerticalSync(bool on);
   void KeepScreenAwake(bool awake);
 

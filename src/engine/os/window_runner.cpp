@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/audio/audio.h"
+#include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/os/device.h"
 #include "engine/render/gpu/context.h"
@@ -12,6 +13,8 @@
 namespace Ostrel {
 namespace {
 
+// Run without a pause between them: enough to get through a boot scene to something worth seeing.
+constexpr int kStartUpFrames = 4;
 constexpr float kBackgroundNapSeconds = 0.25f;
 
 gpu::Area ToArea(const PictureArea& area) {
@@ -38,8 +41,9 @@ WindowRunner::WindowRunner(Window& window, MainLoop& loop)
 }
 
 void WindowRunner::Run() {
-  RunFrame();
-  // After the first picture, since finding the devices can take a while.
+  for (int frame = 0; frame < kStartUpFrames; ++frame) RunFrame();
+  Log::Info("On screen {:.2f} s after launch", SecondsSinceLaunch());
+  // Only now, since finding the devices can take a while.
   StartSoundAndVibration();
   while (!loop.HasQuit()) {
     WaitForNextFrame();
