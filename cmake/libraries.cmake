@@ -10,6 +10,7 @@ pkg_check_modules(HttpLib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(Spdlog REQUIRED IMPORTED_TARGET spdlog)
 pkg_check_modules(Stb REQUIRED IMPORTED_TARGET stb)
+pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 
 find_package(GTest REQUIRED CONFIG)
 find_package(benchmark REQUIRED)

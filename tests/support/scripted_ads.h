@@ -47,8 +47,8 @@ class ScriptedAds : public AdNetwork {
   void FailLoad(AdFormat format) { Events(format).loadFailed.Dispatch(LastLoaded(format)); }
 
   // These end the last show.
-  void Close() { Events(shown.back().format).hidden.Dispatch({shown.back().unit}); }
-  void FailDisplay() { Events(shown.back().format).displayFailed.Dispatch({shown.back().unit}); }
+  void Close() { Events(LastShown().format).hidden.Dispatch({LastShown().unit}); }
+  void FailDisplay() { Events(LastShown().format).displayFailed.Dispatch({LastShown().unit}); }
 
   std::vector<Request> loads;
   std::vector<Request> shown;
@@ -56,6 +56,8 @@ class ScriptedAds : public AdNetwork {
   bool bannerVisible = false;
 
  private:
+  const Request& LastShown() const { return shown.at(shown.size() - 1); }
+
   AdInfo LastLoaded(AdFormat format) const {
     AdInfo info{.network = "Some_Network"};
     for (const Request& load : loads) {

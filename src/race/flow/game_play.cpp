@@ -1,5 +1,6 @@
 #include "race/flow/game_play.h"
 
+#include "engine/core/log.h"
 #include "engine/os/device.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/pools.h"
@@ -117,6 +118,7 @@ void GamePlay::RefreshCarPoint() {
 }
 
 void GamePlay::StartMovement() {
+  Log::Info("Race {} has started", level);
   // The garage may have been visited since the race was built.
   carPlayer->RefreshMaxSpeed();
   carPlayer->OnStart();

@@ -1,0 +1,85 @@
+#include <gmock/gmock.h>
+
+#include "engine/ui/builder.h"
+#include "support/game_test.h"
+#include "support/process.h"
+
+namespace Ostrel {
+namespace {
+
+using testing::HasSubstr;
+
+using PlaytestTest = GameTest;
+
+TEST_F(PlaytestTest, BadInputGivesOneClearLineAndAFailure) {
+  const std::string playtest = ProgramFolder() / "playtest";
+  const std::string game = ProgramFolder() / "ostrel-racer";
+  const std::string config = folder.Write("config.json", R"({"ads_available": 3})");
+  const struct {
+    std::vector<std::string> command;
+    const char* script;
+    const char* complaint;
+  } cases[] = {
+      {{game, "--fast"}, "", "--fast"},
+      {{game, "--size", "540"}, "", "--size"},
+      {{game, "--config", config}, "", "ads_available"},
+      {{"SDL_VIDEODRIVER=dummy", game}, "", "OpenGL ES"},
+      {{playtest, "--now", "2027-02-30", "-"}, "", "--now"},
+      {{playtest, "--seed", "-1", "-"}, "", "--seed"},
+      {{playtest, "missing.txt"}, "", "missing.txt"},
+      {{playtest, "-"}, "wait 1\n\njump", "line 3 \"jump\": there is no such command"},
+      {{playtest, "-"}, "wait nan", "SECONDS"},
+      {{playtest, "-"}, "press 0.5", "Y is missing"},
+      {{playtest, "-"}, "tap Shop/#x", "TARGET"},
+  };
+  for (auto c : cases) {
+    c.command.insert(c.command.end(), {"--data-dir", options.dataFolder});
+    Process program(c.command, c.script);
+    EXPECT_EQ(program.Wait(), 1) << c.complaint;
+    EXPECT_THAT(program.Errors(), HasSubstr(c.complaint));
+    EXPECT_EQ(std::ranges::count(program.Errors(), '\n'), 1) << program.Errors();
+  }
+  EXPECT_THAT(folder.Files(), testing::ElementsAre("config.json"));
+}
+
+TEST_F(PlaytestTest, AScriptEndsInAQuitOrNamesTheLineThatFailed) {
+  const std::vector<std::string> command = {ProgramFolder() / "playtest", "--data-dir",
+                                            options.dataFolder, "-"};
+  Process failing(command, "wait 1\nuntil Nowhere 0.5");
+  EXPECT_EQ(failing.Wait(), 1);
+  EXPECT_THAT(failing.Errors(), HasSubstr("line 2 \"until Nowhere 0.5\""));
+  EXPECT_THAT(failing.Errors(), HasSubstr("open screens: PopupFirstLoading"));
+
+  Process passing(command, "# Half a second.\nwait 0.5\n");
+  EXPECT_EQ(passing.Wait(), 0);
+  EXPECT_THAT(passing.Output(), testing::StartsWith("done frames=30 game_seconds=0.5 wall"));
+  EXPECT_TRUE(FileExists(options.dataFolder / "prefs.json"));
+}
+
+TEST_F(PlaytestTest, TapSwipesAListToReachItsTargetAndPressesNothingOnTheWay) {
+  EnterRaceScene();
+  std::vector<int> clicked;
+  const ui::Builder screen = ui::Canvas::Create("Screen", 500).GetObject();
+  const auto list = screen.Child("List").Size(600, 500).Scroll().Column().FitContent();
+  for (int i = 0; i < 40; ++i) {
+    list.Button("Row", {World::Current(), [&clicked, i] { clicked.push_back(i); }}).Size(600, 120);
+  }
+
+  Play("wait 0.1\n tap Screen/Row#39\n tap Screen/Row#20\n tap Screen/Row");
+  EXPECT_THAT(clicked, testing::ElementsAre(39, 20, 0));
+}
+
+TEST_F(PlaytestTest, TheSameSeedGivesTheSameGame) {
+  const auto saveAfterMonkey = [this](const char* name) {
+    options.dataFolder = folder / name;
+    EnterRaceScene();
+    Play("monkey 150");
+    const std::string state = fmt::format("{} {}", Time::Frame(), Random::Game().Next());
+    Quit();
+    return state + ReadFile(options.dataFolder / "prefs.json").value();
+  };
+  EXPECT_EQ(saveAfterMonkey("first"), saveAfterMonkey("second"));
+}
+
+}  // namespace
+}  // namespace Ostrel
