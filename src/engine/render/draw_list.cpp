@@ -6,6 +6,15 @@
 
 namespace Ostrel {
 
+DrawList::DrawList() {
+  constexpr std::size_t kDraws = 256, kSprites = 1024;
+  solid.reserve(kDraws);
+  blended.reserve(kDraws);
+  runs.reserve(kDraws);
+  spriteVertices.reserve(kSprites * 4);
+  spriteIndices.reserve(kSprites * 6);
+}
+
 void DrawList::Begin(const Vec3& eyePosition, const Quat& eyeRotation, const Fog& sceneFog) {
   eye = eyePosition;
   right = eyeRotation * kRight;

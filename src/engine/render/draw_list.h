@@ -8,7 +8,8 @@
 
 namespace Ostrel {
 
-// Everything one camera is about to draw. It is reused, and stops allocating once it has grown.
+// Everything one camera is about to draw. It is reused, and allocates only past a busy race's
+// needs.
 class DrawList {
  public:
   struct MeshDraw {
@@ -26,6 +27,8 @@ class DrawList {
     // Premultiplied, which lets covering and glowing sprites share one draw.
     Pixel color;
   };
+
+  DrawList();
 
   void Begin(const Vec3& eyePosition, const Quat& eyeRotation, const Fog& sceneFog);
   void AddMesh(const Mesh& mesh, const Material& material, const Mat4& matrix, float distance);

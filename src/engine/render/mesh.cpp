@@ -4,9 +4,8 @@
 #include <stdexcept>
 
 namespace Ostrel {
-namespace {
 
-gpu::VertexLayout MeshLayout() {
+gpu::VertexLayout Vertex::Layout() {
   using enum gpu::Attribute::Type;
   return {sizeof(Vertex),
           {{Float, 3, offsetof(Vertex, position)},
@@ -15,8 +14,6 @@ gpu::VertexLayout MeshLayout() {
            {Byte, 4, offsetof(Vertex, color)},
            {Byte, 4, offsetof(Vertex, finish)}}};
 }
-
-}  // namespace
 
 Vertex::Vertex(const Vec3& position, const Vec3& normal, const Surface& surface, const Vec2& uv)
     : position(position),
@@ -51,7 +48,9 @@ NormalTransform::NormalTransform(const Mat4& transform) {
 }
 
 Mesh::Mesh(std::vector<Vertex> meshVertices, std::vector<std::uint32_t> meshIndices)
-    : vertices(std::move(meshVertices)), indices(std::move(meshIndices)), geometry(MeshLayout()) {
+    : vertices(std::move(meshVertices)),
+      indices(std::move(meshIndices)),
+      geometry(Vertex::Layout()) {
   const auto missing = [this](std::uint32_t index) { return index >= vertices.size(); };
   if (indices.size() % 3 != 0 || std::ranges::any_of(indices, missing)) {
     throw std::invalid_argument("A mesh's indices must form triangles of its vertices");

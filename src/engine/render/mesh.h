@@ -27,6 +27,7 @@ struct Vertex {
   Vertex() = default;
   Vertex(const Vec3& position, const Vec3& normal, const Surface& surface, const Vec2& uv = {});
 
+  static gpu::VertexLayout Layout();
   bool operator==(const Vertex&) const = default;
 
   Vec3 position;

@@ -40,8 +40,7 @@ Vec2 FogRamp(const Fog& fog) {
 }  // namespace
 
 ScenePainter::ScenePainter()
-    : skyProgram(SkyProgram()),
-      spriteProgram(SpriteProgram()),
+    : spriteProgram(SpriteProgram()),
       sprites(SpriteLayout(), gpu::Geometry::Usage::EveryFrame),
       particleAtlas(PaintParticleAtlas()) {}
 
@@ -79,7 +78,7 @@ void ScenePainter::DrawScene(const Camera& camera, const Atmosphere& atmosphere)
   if (!showsSky && camera.backdrop != Camera::Backdrop::Keep) gpu::ClearColor(camera.background);
   gpu::ClearDepth();
   for (const auto& draw : list.Solid()) DrawMesh(draw);
-  if (showsSky) DrawSky(*atmosphere.sky);
+  if (showsSky) skyPainter.Paint(*atmosphere.sky, view.viewProjection);
   for (const auto& draw : list.Blended()) DrawMesh(draw);
   DrawSprites();
 }
@@ -123,15 +122,6 @@ void ScenePainter::DrawMesh(const DrawList::MeshDraw& draw) {
   }
   gpu::SetState(StateFor(material, normals.mirrored != view.upsideDown));
   draw.mesh->Draw();
-}
-
-void ScenePainter::DrawSky(const Sky& sky) {
-  skyProgram.Use();
-  skyProgram.Set("uViewProjection", view.viewProjection);
-  gpu::SetState({.depth = gpu::Depth::Test});
-  sky.Dome().Draw();
-  gpu::SetState({.blend = gpu::Blend::Alpha, .depth = gpu::Depth::Test});
-  sky.Features().Draw();
 }
 
 void ScenePainter::DrawSprites() {

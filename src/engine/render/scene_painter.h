@@ -6,6 +6,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/filter_chain.h"
 #include "engine/render/gpu/program.h"
+#include "engine/render/sky_painter.h"
 
 namespace Ostrel {
 
@@ -41,7 +42,6 @@ class ScenePainter {
   void DrawScene(const Camera& camera, const Atmosphere& atmosphere);
   gpu::Program& UseProgram(const Material& material);
   void DrawMesh(const DrawList::MeshDraw& draw);
-  void DrawSky(const Sky& sky);
   void DrawSprites();
 
   DrawList list;
@@ -49,7 +49,7 @@ class ScenePainter {
   View view{};
   long viewNumber = 0;
   std::map<int, MeshShader> meshShaders;
-  gpu::Program skyProgram;
+  SkyPainter skyPainter;
   gpu::Program spriteProgram;
   gpu::Geometry sprites;
   Texture particleAtlas;
