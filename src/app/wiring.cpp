@@ -14,6 +14,7 @@
 #include "screens/missions/popup_daily_reward.h"
 #include "screens/offers/pack_offers.h"
 #include "screens/offers/popup_free_booster_pack.h"
+#include "screens/lobby/popup_menu_select.h"
 #include "screens/overlays/notices.h"
 #include "screens/overlays/popup_notification.h"
 #include "screens/rewards/popup_collect_item.h"
@@ -44,6 +45,10 @@ void ConnectScreens() {
   open.isTutorialOpen = [] { return static_cast<bool>(PopupTutorial::Instance); };
   open.firstLoading = [](const std::string& scene, Action<SceneLoad> onLoaded) {
     PopupFirstLoading::Show(scene, std::move(onLoaded));
+  };
+  open.isTabBarOpen = [] { return static_cast<bool>(PopupMenuSelect::Instance); };
+  open.selectTab = [](FutureMainMenuType tab) {
+    if (PopupMenuSelect::Instance) PopupMenuSelect::Instance->OnClick(tab, false);
   };
   open.forceUpdate = PopupForceUpdate::Show;
   open.adsBreak = PopupAdsBreak::Show;

@@ -9,6 +9,10 @@ void RegisterScreenTemplates() {
   RegisterLoadingTemplate();
   RegisterOverlayTemplates();
   RegisterRewardTemplates();
+  RegisterHomeTemplates();
+  RegisterTabBarTemplate();
+  RegisterHudTemplate();
+  RegisterResultTemplate();
   RegisterNotEnoughMoneyTemplate();
   RegisterShopTemplate();
   RegisterPackOfferTemplates();
