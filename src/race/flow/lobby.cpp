@@ -80,7 +80,8 @@ void AdvanceTutorial() {
   }
   if (tutorial.IsTutorial(TutState::GetFreeCoinInShop)) {
     PopupMenuSelect::Instance->ShowShop();
-  } else if (tutorial.IsTutorial(TutState::Upgrade) || tutorial.IsTutorial(TutState::UnlockFreeWheel)) {
+  } else if (tutorial.IsTutorial(TutState::Upgrade) ||
+             tutorial.IsTutorial(TutState::UnlockFreeWheel)) {
     progress.GameCarPrefs.Activate();
     PopupMenuSelect::Instance->ShowStorage();
   }

@@ -21,7 +21,8 @@ void CurrencyBase::OnActivated() {
 }
 
 void CurrencyBase::OnDeactivated() {
-  Framework::Server::Get<OnAddButtonChanged>().RemoveListener({*this, &CurrencyBase::CheckButtonAdd});
+  Framework::Server::Get<OnAddButtonChanged>().RemoveListener(
+      {*this, &CurrencyBase::CheckButtonAdd});
   Channel().RemoveListener({*this, &CurrencyBase::OnChanged});
   if (const Ref<Manager> manager = Manager::Existing()) manager->RemoveCurrencyBase(*this);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -54,7 +53,9 @@ using CoinValidate =
     CurrencyValidate<ItemType::Coin, &GameCurrencyPrefs::coin, OnCoinChanged, ShopState::Coin>;
 using NitroValidate =
     CurrencyValidate<ItemType::Nitro, &GameCurrencyPrefs::nitro, OnNitroChanged, ShopState::Nitro>;
-using ShieldValidate = CurrencyValidate<ItemType::Shield, &GameCurrencyPrefs::shield, OnShieldChanged, ShopState::Shield>;
-using TicketValidate = CurrencyValidate<ItemType::Ticket, &GameCurrencyPrefs::ticket, OnTicketChanged, ShopState::Ticket>;
+using ShieldValidate = CurrencyValidate<ItemType::Shield, &GameCurrencyPrefs::shield,
+                                        OnShieldChanged, ShopState::Shield>;
+using TicketValidate = CurrencyValidate<ItemType::Ticket, &GameCurrencyPrefs::ticket,
+                                        OnTicketChanged, ShopState::Ticket>;
 
 }  // namespace Ostrel

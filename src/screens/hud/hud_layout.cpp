@@ -7,7 +7,8 @@ namespace {
 
 void AddProgress(ui::Builder root, PopupGamePlay& popup) {
   Title(root, "txtLevel", "", 56).Width(600).Top(44).Into(popup.txtLevel);
-  const auto bar = ProgressBar(root, "imgRoadProgress").Width(600).Top(140).Into(popup.imgRoadProgress);
+  const auto bar =
+      ProgressBar(root, "imgRoadProgress").Width(600).Top(140).Into(popup.imgRoadProgress);
   bar.Image("hud/finish").Size(88).Right(-72).Y(12);
   bar.Handle("hud/marker", 72);
 }
@@ -36,7 +37,11 @@ void AddGauge(ui::Builder root, PopupGamePlay& popup) {
       .Stretch()
       .Filled(ui::Image::FillMode::ClockwiseFromBottom, 0)
       .Into(popup.imgSpeed);
-  Heading(dial, "txtSpeed", "0", 92).Font(ui::Font::HeavyHeading).Width(190).Y(-6).Into(popup.txtSpeed);
+  Heading(dial, "txtSpeed", "0", 92)
+      .Font(ui::Font::HeavyHeading)
+      .Width(190)
+      .Y(-6)
+      .Into(popup.txtSpeed);
 }
 
 ui::Builder BoosterButton(ui::Builder root, std::string_view booster, std::string_view icon,
@@ -47,7 +52,8 @@ ui::Builder BoosterButton(ui::Builder root, std::string_view booster, std::strin
                           .Bottom(70)
                           .BlocksTouch(16);
   Icon(button, icon).Size(136);
-  const auto count = button.Image("kit/count").Size(80, 68).Top(-10).Right(-14).Into(stock.objNumber);
+  const auto count =
+      button.Image("kit/count").Size(80, 68).Top(-10).Right(-14).Into(stock.objNumber);
   Heading(count, fmt::format("txt{}Number", booster), "", 44).StretchX(10).Into(stock.txtNumber);
   PayMark(button, 84).Top(-18).Right(-14).Into(stock.payer);
   return button;
@@ -55,12 +61,18 @@ ui::Builder BoosterButton(ui::Builder root, std::string_view booster, std::strin
 
 void BuildGamePlay(ui::Builder root, PopupGamePlay& popup) {
   popup.ignoreMaskClose = true;
-  root.Image("Flash", "kit/vignette").Stretch().Tint(Palette::kRed).Alpha(0).Into(popup.canvasGroupHit);
+  root.Image("Flash", "kit/vignette")
+      .Stretch()
+      .Tint(Palette::kRed)
+      .Alpha(0)
+      .Into(popup.canvasGroupHit);
   AddProgress(root, popup);
   AddPlace(root, popup);
   AddGauge(root, popup);
-  BoosterButton(root, "Shield", "shield", popup.shield, {popup, &PopupGamePlay::ButtonShield}).Left(56);
-  BoosterButton(root, "Nitro", "nitro", popup.nitro, {popup, &PopupGamePlay::ButtonNitro}).Right(56);
+  BoosterButton(root, "Shield", "shield", popup.shield, {popup, &PopupGamePlay::ButtonShield})
+      .Left(56);
+  BoosterButton(root, "Nitro", "nitro", popup.nitro, {popup, &PopupGamePlay::ButtonNitro})
+      .Right(56);
 }
 
 }  // namespace

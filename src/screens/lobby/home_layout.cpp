@@ -76,9 +76,11 @@ void AddOffers(ui::Builder root, PopupMainMenu& popup) {
   };
 
   const auto left = column("Packs").Left(20);
-  SideButton(left, "ButtonStarterPack", "offers/icon_starter", "STARTER", {popup, &Home::ButtonStarterPack})
+  SideButton(left, "ButtonStarterPack", "offers/icon_starter", "STARTER",
+             {popup, &Home::ButtonStarterPack})
       .Into(popup.objStarterPack);
-  SideButton(left, "ButtonSpecialOffer", "offers/icon_special", "SPECIAL", {popup, &Home::ButtonSpecialOffer})
+  SideButton(left, "ButtonSpecialOffer", "offers/icon_special", "SPECIAL",
+             {popup, &Home::ButtonSpecialOffer})
       .Into(popup.objButtonSpecialOffer);
   SideButton(left, "ButtonCarPack", "offers/icon_car", "CAR PACK", {popup, &Home::ButtonCarPack})
       .Into(popup.objButtonCarPack);
@@ -88,8 +90,9 @@ void AddOffers(ui::Builder root, PopupMainMenu& popup) {
   const auto right = column("Events").Right(20);
   SideButton(right, "ButtonNoAds", "offers/icon_no_ads", "NO ADS", {popup, &Home::ButtonNoAds})
       .Into(popup.objButtonNoAds);
-  const auto event = SideButton(right, "Button7DayMission", "offers/icon_seven_day", "7 DAYS", {popup, &Home::Button7DayMission})
-      .Into(popup.objButton7DayMission);
+  const auto event = SideButton(right, "Button7DayMission", "offers/icon_seven_day", "7 DAYS",
+                                {popup, &Home::Button7DayMission})
+                         .Into(popup.objButton7DayMission);
   RedDot<Dot7DayMission>(event).Top(4).Right(-2);
   const auto countdown = event.Image("Countdown", "kit/pill").Size(170, 46).Bottom(-44);
   popup.time7DayMissionRemain = countdown.Add<Time7DayMissionRemain>();

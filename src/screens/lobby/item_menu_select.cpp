@@ -18,8 +18,8 @@ void ItemMenuSelect::SetSizeX(const BarLayout& bar) {
   imgBgText->SetSprite(selected ? sprBgTextRed : sprBgTextBlack);
 
   const float seconds = bar.duration;
-  const Tween rise =
-      Tweens::MoveAnchoredY(imgIcon->GetRect(), PosY + (selected ? iconInActiveOffset : 0), seconds);
+  const Tween rise = Tweens::MoveAnchoredY(imgIcon->GetRect(),
+                                           PosY + (selected ? iconInActiveOffset : 0), seconds);
   motion.Kill();
   motion = Sequence(*this)
                .Insert(0, Tweens::MoveAnchoredX(tab, CentreX(bar, selected), seconds))

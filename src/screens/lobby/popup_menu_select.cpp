@@ -89,11 +89,13 @@ void PopupMenuSelect::MoveContentTo(float height) {
 }
 
 void PopupMenuSelect::ShowTutHome() {
-  if (Progress().TutorialPrefs.IsTutorial(TutState::UnlockFreeWheel)) PointAt(FutureMainMenuType::Home);
+  if (Progress().TutorialPrefs.IsTutorial(TutState::UnlockFreeWheel))
+    PointAt(FutureMainMenuType::Home);
 }
 
 void PopupMenuSelect::ShowShop() {
-  if (Progress().TutorialPrefs.IsTutorial(TutState::GetFreeCoinInShop)) PointAt(FutureMainMenuType::Shop);
+  if (Progress().TutorialPrefs.IsTutorial(TutState::GetFreeCoinInShop))
+    PointAt(FutureMainMenuType::Shop);
 }
 
 void PopupMenuSelect::ShowStorage() { PointAt(FutureMainMenuType::Garage); }

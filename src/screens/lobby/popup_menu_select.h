@@ -12,7 +12,8 @@ namespace Ostrel {
 class PopupMenuSelect : public Framework::Popup<PopupMenuSelect> {
  public:
   using OpenAction = Action<FutureMainMenuType>;
-  using AskAction = Action<Action<> /*accept*/, FutureMainMenuType /*to*/, FutureMainMenuType /*from*/>;
+  using AskAction =
+      Action<Action<> /*accept*/, FutureMainMenuType /*to*/, FutureMainMenuType /*from*/>;
 
   // With `firstOpen` the tabs snap into place.
   static void Show(FutureMainMenuType type, OpenAction onClickButton, AskAction onAcceptClickButton,

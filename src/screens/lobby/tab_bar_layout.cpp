@@ -17,10 +17,14 @@ constexpr float kPivotBelowCentre = 100;
 constexpr float kIconRestHeight = 18;
 
 void AddHeader(ui::Builder root) {
-  root.Fill(kClear).Height(kHeaderHeight + 30).Top(0).Gradient(Palette::kInk.WithAlpha(0.6f), Palette::kInk.WithAlpha(0));
+  root.Fill(kClear)
+      .Height(kHeaderHeight + 30)
+      .Top(0)
+      .Gradient(Palette::kInk.WithAlpha(0.6f), Palette::kInk.WithAlpha(0));
   const auto header = root.Child("Header").StretchX().Height(kHeaderHeight).Top(0).BlocksTouch();
   const auto counters = header.Child("Counters").Height(120).Left(22).Row(16).FitContent();
-  for (const ItemType kind : {ItemType::Coin, ItemType::Nitro, ItemType::Shield, ItemType::Ticket}) {
+  for (const ItemType kind :
+       {ItemType::Coin, ItemType::Nitro, ItemType::Shield, ItemType::Ticket}) {
     Counter(counters, kind, true);
   }
   auto& currency = header.Add<Currency>();
@@ -35,11 +39,19 @@ ui::Builder AddTab(PopupMenuSelect& popup, std::string_view icon, std::string_vi
   item.sprBgTextRed = "kit/tag_red";
   popup.itemMenuSelects.emplace_back(item);
 
-  tab.OnClick<Framework::UIButton>({item, &ItemMenuSelect::ButtonClick}).BlocksTouch(kTabSpacing / 2);
+  tab.OnClick<Framework::UIButton>({item, &ItemMenuSelect::ButtonClick})
+      .BlocksTouch(kTabSpacing / 2);
   tab.Size(200, kTabHeight).Left(0).Bottom(0).Pivot(0.5f, 0.5f - kPivotBelowCentre / kTabHeight);
   // The icon rests at the height of the background's pivot.
-  tab.Image("imgBg", "kit/tab_plain").Stretch().Height(kTabHeight).Pivot(0.5f, 0.5f + kIconRestHeight / kTabHeight).Into(item.imgBg);
-  tab.Image("imgSelected", "kit/tab_selected").Stretch({0, -20, 0, 0}).Tint(kWhite.WithAlpha(0)).Into(item.imgSelected);
+  tab.Image("imgBg", "kit/tab_plain")
+      .Stretch()
+      .Height(kTabHeight)
+      .Pivot(0.5f, 0.5f + kIconRestHeight / kTabHeight)
+      .Into(item.imgBg);
+  tab.Image("imgSelected", "kit/tab_selected")
+      .Stretch({0, -20, 0, 0})
+      .Tint(kWhite.WithAlpha(0))
+      .Into(item.imgSelected);
   Icon(tab, icon).Size(100).Y(kIconRestHeight).Into(item.imgIcon);
   const auto plate = tab.Image("imgBgText", item.sprBgTextBlack).StretchX(14).Height(44).Bottom(8);
   Heading(plate.Into(item.imgBgText), "objName", name, 28).StretchX(12).Y(1);
@@ -58,7 +70,8 @@ ui::Builder AddLock(ui::Builder tab) {
 
 void AddUpgradeBadge(ui::Builder garage, PopupMenuSelect& popup) {
   const auto badge = garage.Layer("objUpgrade").Into(popup.objUpgrade);
-  Pulsing(Icon(badge, "upgrade").Size(64).Top(-20).Right(-16), 1.15f).Into(badge.Add<DotUpgrade>().objDots);
+  Pulsing(Icon(badge, "upgrade").Size(64).Top(-20).Right(-16), 1.15f)
+      .Into(badge.Add<DotUpgrade>().objDots);
 }
 
 void BuildMenuSelect(ui::Builder root, PopupMenuSelect& popup) {

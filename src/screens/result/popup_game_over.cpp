@@ -94,7 +94,8 @@ Routine PopupGameOver::PlaySequence() {
 }
 
 void PopupGameOver::DropPlayerRow() {
-  for (const Ref<ItemRank>& row : lstItemRank) row->targetPosition = row->GetObject().LocalPosition();
+  for (const Ref<ItemRank>& row : lstItemRank)
+    row->targetPosition = row->GetObject().LocalPosition();
   if (playerRow) playerRow->GetObject().SetSiblingIndex(racers - 1);
   UpdateRanks();
 }
@@ -117,7 +118,9 @@ void PopupGameOver::FinishStep() {
 }
 
 void PopupGameOver::SettlePlayerRow() {
-  Tweens::Scale(playerRow->GetObject(), 1, kSettleSeconds).SetDelay(kSettleSeconds).SetEase(Ease::InBack);
+  Tweens::Scale(playerRow->GetObject(), 1, kSettleSeconds)
+      .SetDelay(kSettleSeconds)
+      .SetEase(Ease::InBack);
 }
 
 Routine PopupGameOver::OfferButtons() {
@@ -133,7 +136,9 @@ Routine PopupGameOver::OfferButtons() {
   objButtonNothanks->SetActive(true);
 }
 
-void PopupGameOver::PointAtUpgrade() { PopupTutorial::PointAt(*objButtonUpgrade, kHoleOffset, kHoleScale); }
+void PopupGameOver::PointAtUpgrade() {
+  PopupTutorial::PointAt(*objButtonUpgrade, kHoleOffset, kHoleScale);
+}
 
 void PopupGameOver::ButtonClose() {
   OnClaimReward(HasTripleCoins() ? 3 : 1, {*this, &PopupGameOver::Close}, false);

@@ -34,7 +34,11 @@ void AddRow(ui::Builder column, PopupGameOver& popup) {
   Picture(face, "imgRank").Size(108).Left(16).Into(item.imgRank);
   Title(face, "txtRank", "", 60).Width(108).Left(16).Into(item.txtRank);
   Picture(face, "imgFlag").Size(92, 66).Left(136).Into(item.imgFlag);
-  Caption(face, "txtName", "", 42).StretchX(248, 390).Align(ui::Align::Left).Shadow().Into(item.txtName);
+  Caption(face, "txtName", "", 42)
+      .StretchX(248, 390)
+      .Align(ui::Align::Left)
+      .Shadow()
+      .Into(item.txtName);
   AddPrize(face, "exp", "txtExp", 224, 156, item.txtExp);
   AddPrize(face, "coin", "txtReward", 16, 200, item.txtReward).Into(item.coinFrom);
   item.txtReward->color = Palette::kAmber;
@@ -51,11 +55,13 @@ void BuildGameOver(ui::Builder root, PopupGameOver& popup) {
   column.Column(kRowGap).Gather(0.5f, 0).Into(popup.verticalLayoutGroup);
   for (int i = 0; i < kRows; ++i) AddRow(column, popup);
 
-  ToneButton(stage, "ButtonUpgrade", Tone::Cyan, "UPGRADE", {popup, &PopupGameOver::ButtonUpgrade}, "upgrade")
+  ToneButton(stage, "ButtonUpgrade", Tone::Cyan, "UPGRADE", {popup, &PopupGameOver::ButtonUpgrade},
+             "upgrade")
       .At(-240, -540)
       .Pivot(0.5f, 0.5f - kPivotBelowCentre / kButtonSize.y)
       .Into(popup.objButtonUpgrade);
-  VideoButton(stage, "ButtonVideo", "GET x2", popup.videoAndTicket, {popup, &PopupGameOver::ButtonVideo})
+  VideoButton(stage, "ButtonVideo", "GET x2", popup.videoAndTicket,
+              {popup, &PopupGameOver::ButtonVideo})
       .At(240, -540)
       .Into(popup.objButtonVideo);
   TextButton(stage, "ButtonClose", "No thanks", {popup, &PopupGameOver::ButtonClose})
