@@ -12,7 +12,9 @@
 #include "screens/lobby/popup_challenge.h"
 #include "screens/lobby/popup_main_menu.h"
 #include "screens/lobby/popup_menu_select.h"
+#include "screens/missions/popup_daily_quest.h"
 #include "screens/overlays/popup_block_operation.h"
+#include "screens/shop/popup_shop.h"
 #include "screens/tutorial/popup_tutorial.h"
 #include "race/flow/game_play.h"
 
@@ -44,9 +46,9 @@ void On7DayMission() {
 void CloseTab(Tab tab) {
   switch (tab) {
     case Tab::Shop:
-      return;
+      return PopupShop::Dismiss();
     case Tab::Quest:
-      return;
+      return PopupDailyQuest::Dismiss();
     case Tab::Home:
       return PopupMainMenu::Dismiss();
     case Tab::Garage:
@@ -136,9 +138,9 @@ void Lobby::RunStartupPrompts() {
 }
 
 void Lobby::OnShowPopupSelect(Tab tab, bool isFirstOpen) {
-  if (PopupMenuSelect::Instance && PopupMenuSelect::Instance->GetObject().IsActiveSelf()) {
-    return PopupMenuSelect::SetAsLastSibling();
-  }
+  PopupMenuSelect::SetAsLastSibling();
+  // A screen's own back button changes the tab without going through the bar.
+  if (PopupMenuSelect::Instance && PopupMenuSelect::Instance->SelectedTab() == tab) return;
   PopupMenuSelect::Show(tab, {*this, &Lobby::OnClickFuture}, OnAcceptClickButton, isFirstOpen);
 }
 
@@ -157,9 +159,11 @@ void Lobby::OnClickFuture(Tab tab) {
   }
 }
 
-void Lobby::OnButtonShop() {}
+void Lobby::OnButtonShop() {
+  PopupShop::Show(Manager::Instance().shopState, {*this, &Lobby::BackToHome});
+}
 
-void Lobby::OnButtonDailyQuest() {}
+void Lobby::OnButtonDailyQuest() { PopupDailyQuest::Show({*this, &Lobby::BackToHome}); }
 
 void Lobby::OnButtonStorage(bool isCarTab, MaterialType materialType) {
   PopupStorage::Show(isCarTab, materialType, {*this, &Lobby::OnShowPopupCarSetup},
