@@ -10,6 +10,7 @@
 #include "screens/garage/pay_coins.h"
 #include "screens/garage/popup_light_up_star.h"
 #include "screens/kit/video_and_ticket.h"
+#include "screens/lobby/popup_menu_select.h"
 #include "screens/overlays/popup_block_operation.h"
 #include "screens/overlays/popup_notification.h"
 #include "screens/tutorial/popup_tutorial.h"
@@ -290,6 +291,9 @@ void PopupStorage::PointAtFreeWheel() {
 }
 
 // The saved step comes into force when the lobby next opens.
-void PopupStorage::FinishWheelStep() { Progress().TutorialPrefs.NextSaveTutorial(TutState::Done); }
+void PopupStorage::FinishWheelStep() {
+  Progress().TutorialPrefs.NextSaveTutorial(TutState::Done);
+  if (PopupMenuSelect::Instance) PopupMenuSelect::Instance->ShowTutHome();
+}
 
 }  // namespace Ostrel
