@@ -27,6 +27,7 @@ constexpr float kRoadPerUnitAside = 3;
 constexpr float kRivalSight = 30;
 constexpr float kRivalWidth = 2.9f;
 
+constexpr float kFingerReach = 0.46f;
 constexpr float kFingerGain = 0.007f;
 constexpr float kFastestFinger = 0.03f;
 constexpr float kFramesForeseen = 7;
@@ -64,6 +65,17 @@ bool IsRivalAhead(const GamePlay& race, float from, float offset) {
 float OffsetOfLane(int index) { return static_cast<float>(index - kLanesAside) * kLaneSpacing; }
 
 }  // namespace
+
+Driver::Driver(Session& session, Vec2 finger) : session(session), finger(finger) {
+  session.Press(finger);
+}
+
+void Driver::Steer() {
+  finger.x += NextMove(*GamePlay::Instance);
+  if (std::abs(finger.x - kRestingFinger.x) < kFingerReach) return session.Move(finger);
+  finger = kRestingFinger;
+  session.Press(finger);
+}
 
 float Driver::NextMove(const GamePlay& race) {
   const float offset = OffsetOf(*race.carPlayer);

@@ -13,9 +13,6 @@ constexpr char kHud[] = "PopupGamePlay";
 constexpr char kHomeTab[] = "PopupMenuSelect/ButtonClick#2";
 
 constexpr float kLongestRace = 300;
-// Clear of the HUD's buttons.
-constexpr Vec2 kRestingFinger{0.5f, 0.62f};
-constexpr float kFingerReach = 0.46f;
 
 constexpr float kLongestWayHome = 120;
 constexpr float kQuietSeconds = 2;
@@ -35,13 +32,12 @@ struct RaceReport {
   int deaths = 0;
 };
 
-// With a finger already down at `finger`.
 RaceReport DriveToTheEnd(Session& session, Steering steering, Vec2 finger) {
   const Ref<GamePlay> race = GamePlay::Instance;
+  Driver driver(session, finger);
   const Ref<Object> hud = session.WaitFor(kHud, 1);
   const double start = session.Seconds();
   RaceReport report;
-  Driver driver;
   for (bool wasDead = false; hud && hud->IsActiveInHierarchy(); session.RunFrame()) {
     if (session.Seconds() - start > kLongestRace) {
       throw Failure(fmt::format("the race is not over after {} s", kLongestRace));
@@ -50,14 +46,7 @@ RaceReport DriveToTheEnd(Session& session, Steering steering, Vec2 finger) {
     if (!car.HasFinished()) report.seconds = session.Seconds() - start;
     if (car.IsReviving() && !wasDead) ++report.deaths;
     wasDead = car.IsReviving();
-    if (steering == Steering::None) continue;
-
-    finger.x += driver.NextMove(*race);
-    if (std::abs(finger.x - kRestingFinger.x) < kFingerReach) {
-      session.Move(finger);
-    } else {
-      session.Press(finger = kRestingFinger);
-    }
+    if (steering == Steering::RoundTraps) driver.Steer();
   }
   session.Release();
   return report;
@@ -93,7 +82,6 @@ void Drive(Session& session, Steering steering) {
   const int level = GamePlay::Instance->level;
   const Vec2 finger = CentreOf(*startArea);
   session.meter.Reset();
-  session.Press(finger);
   const RaceReport report = DriveToTheEnd(session, steering, finger);
   session.Print(fmt::format("race level={} place={} seconds={:.1f} deaths={}{}", level,
                             GamePlay::Instance->carPlayer->rankInfo->rank, report.seconds,
@@ -111,8 +99,7 @@ void GoHome(Session& session) {
 
     const bool isStuck = session.Seconds() - lastTap > kPatience;
     if (FindTarget(kHud) && !GamePlay::Instance->gameOver && Time::Scale() > 0) {
-      session.Press(kRestingFinger);
-      DriveToTheEnd(session, Steering::RoundTraps, kRestingFinger);
+      DriveToTheEnd(session, Steering::RoundTraps, Driver::kRestingFinger);
       lastTap = session.Seconds();
       deadline = lastTap + kLongestWayHome;
     } else if (const Object* out = WayOut();

@@ -8,6 +8,7 @@
 #include "data/keys.h"
 #include "services/audio_manager.h"
 #include "services/manager.h"
+#include "screens/hud/popup_game_play.h"
 #include "race/camera/race_camera.h"
 #include "race/car/apply_gravity.h"
 #include "race/car/car_audio.h"
@@ -71,9 +72,12 @@ int CarPlayer::GetMaxSpeed() {
   return sum;
 }
 
-void CarPlayer::InitCarRank(CarRank&) {}
+void CarPlayer::InitCarRank(CarRank& widget) { carRank = widget; }
 
-void CarPlayer::ChangeRank(int rank) { CarBase::ChangeRank(rank); }
+void CarPlayer::ChangeRank(int rank) {
+  CarBase::ChangeRank(rank);
+  if (carRank) carRank->ChangeRank(rank);
+}
 
 void CarPlayer::OnPhysicsFrame() {
   if (!active) return;

@@ -13,9 +13,16 @@
 #include "services/analytics/analytics_manager.h"
 #include "services/audio_manager.h"
 #include "services/manager.h"
+#include "screens/hud/popup_game_play.h"
+#include "screens/lobby/popup_challenge.h"
+#include "screens/lobby/popup_main_menu.h"
+#include "screens/lobby/popup_menu_select.h"
+#include "screens/overlays/popup_block_operation.h"
+#include "screens/overlays/popup_fade.h"
 #include "race/camera/race_camera.h"
 #include "race/car/car_templates.h"
 #include "race/computer/car_ai_manager.h"
+#include "race/flow/lobby.h"
 #include "race/layers.h"
 #include "race/maps/map_manager.h"
 #include "race/track/map.h"
@@ -46,6 +53,7 @@ std::vector<int> ComputerSkinIds() {
 void GamePlay::OnCreate() {
   Instance = *this;
   carAIManager = GetObject().Get<CarAIManager>();
+  lobby = GetObject().Get<Lobby>();
 }
 
 void GamePlay::OnFirstFrame() {
@@ -57,7 +65,7 @@ void GamePlay::OnFirstFrame() {
 
 void GamePlay::OnLateFrame() { carAIManager->OnUpdate(); }
 
-void GamePlay::InitGame(bool /*isShowGarage*/) {
+void GamePlay::InitGame(bool isShowGarage) {
   level = Progress().GameInfoPrefs.level;
   ClearRace();
   SpawnMap();
@@ -66,13 +74,21 @@ void GamePlay::InitGame(bool /*isShowGarage*/) {
   carAIManager->Init(*this);
   camera->Init(*carPlayer, *map->roadSpline);
   AudioManager::Instance().PlayMusic_Lobby();
+  if (isShowGarage) {
+    OpenGarage();
+  } else {
+    PopupFade::Show(false, {});
+    lobby->ShowPopupMainMenu(true);
+  }
   Tweens::DelayedCall(*this, kGridSettleTime, &GamePlay::RefreshCarPoint);
 }
 
 void GamePlay::ClearRace() {
   gameOver = false;
-  // A result that is still on its way belongs to the race that is being discarded.
-  StopAllRoutines();
+  // A race may be discarded at any point, and must leave nothing of its own on the screen.
+  PopupGamePlay::Dismiss();
+  if (nextScreen.IsRunning()) PopupBlockOperation::Dismiss();
+  nextScreen.Stop();
   if (map) {
     // It lingers to the end of the frame, and must not be driven on meanwhile.
     map->GetObject().SetActive(false);
@@ -117,16 +133,36 @@ void GamePlay::RefreshCarPoint() {
   }
 }
 
+void GamePlay::OpenGarage() {
+  GameCarPrefs& garage = Progress().GameCarPrefs;
+  const CarPrefs* car = garage.GetCarPrefs(garage.carSelectedID);
+  if (car && car->NeedUpgrade()) return lobby->OnButtonCarUpgrade();
+  lobby->OnButtonStorage(true, MaterialType::Wheel);
+}
+
 void GamePlay::StartMovement() {
+  if (!carPlayer->IsCarState(CarBase::CarState::Start)) return;
   Log::Info("Race {} has started", level);
   // The garage may have been visited since the race was built.
   carPlayer->RefreshMaxSpeed();
   carPlayer->OnStart();
   carPlayer->playerInput->SetFirstTime();
   for (const Ref<CarBase>& car : carComputers) car->OnStart();
+  OpenHud();
   carAIManager->OnStart();
   AudioManager::Instance().PlayMusic_InGame();
   if (Progress().GamePackagePrefs.startWithNitroUnlocked) carPlayer->DelaySetStartNitro(true);
+}
+
+void GamePlay::OpenHud() {
+  PopupMainMenu::Dismiss();
+  PopupGamePlay::Show(level, {*this, &GamePlay::OnNitro}, {*this, &GamePlay::OnShield});
+  PopupMenuSelect::Dismiss();
+  PopupGamePlay& hud = *PopupGamePlay::Instance;
+  carPlayer->InitCarRank(*hud.carRank);
+  OnSetSpeedUI = {hud, &PopupGamePlay::SetSpeedUI};
+  OnRoadProgress = {hud, &PopupGamePlay::SetRoadProgress};
+  OnHitToTrap = {hud, &PopupGamePlay::OnHitTrap};
 }
 
 void GamePlay::OnNitro() {
@@ -153,6 +189,8 @@ void GamePlay::ChangeCameraEndPoint() {
 
 void GamePlay::MoveToEndPoint() { carPlayer->ChangeCarState(CarBase::CarState::MoveToEndPoint); }
 
+void GamePlay::OnChallenge() { PopupChallenge::Show(); }
+
 void GamePlay::Reload() { Scenes::Load(SceneKeys::Boot); }
 
 void GamePlay::ResetAmbientColor() {
@@ -163,6 +201,7 @@ GamePlay& BuildRace() {
   SetUpRaceLayers();
   Object& root = Object::Create("GamePlay");
   root.Add<CarAIManager>();
+  root.Add<Lobby>();
   GamePlay& race = root.Add<GamePlay>();
   race.carPlayer = BuildPlayerCar();
   for (int i = 0; i < kComputerCars; ++i)

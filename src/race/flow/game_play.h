@@ -9,8 +9,10 @@ namespace Ostrel {
 class CarAIManager;
 class CarBase;
 class CarPlayer;
+class Lobby;
 class Map;
 class RaceCamera;
+struct CarMaterialPrefs;
 
 // Runs the race scene: builds the race for the player's level, starts it, and when it is over leads
 // through the result's screens to the next one.
@@ -39,6 +41,7 @@ class GamePlay : public Component {
   void ChangeCameraEndPoint();
   void RefreshCarPoint();
   void MoveToEndPoint();
+  void OnChallenge();
   void Reload();
   void ResetAmbientColor();
 
@@ -60,10 +63,20 @@ class GamePlay : public Component {
   void ClearRace();
   void SpawnMap();
   void SpawnCars();
+  void OpenGarage();
+  void OpenHud();
 
   // The result chain, in game_play_result.cpp.
   Routine ShowResult();
+  void OnShowGacha(Action<> onComplete);
+  void AddExperience(int exp);
+  Routine ShowRewardProgress(CarMaterialPrefs* part);
+  void FadeToNextRace();
+  void OnFadeIn(Action<> onComplete);
 
+  Ref<Lobby> lobby;
+  // While it runs, input is blocked and a screen of the chain is about to open.
+  RoutineHandle nextScreen;
   Action<float, int> OnSetSpeedUI;
   Action<float> OnRoadProgress;
   Action<> OnHitToTrap;

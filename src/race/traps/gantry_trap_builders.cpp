@@ -226,6 +226,8 @@ void BuildContainers(PieceSite& site) {
 
 void BuildCrates(PieceSite& site) {
   auto& trap = site.Found<DynamicObject>();
+  // So heavy that a wreck doesn't shove them down the road, into lanes that were marked safe.
+  trap.mass = 2000;
   AddGantry(site, 2.2f, 3.5f);
   // The hopper hides the crates until they drop.
   MeshBuilder& mesh = site.fixed;
