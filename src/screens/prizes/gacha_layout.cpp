@@ -1,4 +1,5 @@
 #include "engine/ui/tweens.h"
+#include "screens/currency/counters_layout.h"
 #include "screens/kit/kit.h"
 #include "screens/prizes/popup_gacha.h"
 #include "screens/screen_templates.h"
@@ -93,6 +94,8 @@ void AddLastReward(ui::Builder panel, PopupGacha& popup) {
 void BuildGacha(ui::Builder root, PopupGacha& popup) {
   popup.sprCoin = "goods/coin";
   const auto panel = Dialog(root, popup, "LUCKY CHESTS", Tone::Purple).Size(960, 1500).Y(-60);
+  Counter(root, ItemType::Coin).Top(40).Left(50);
+  Counter(root, ItemType::Ticket).Top(40).Right(50);
   AddGrandPrize(panel, popup);
   AddLastReward(panel, popup);
   const auto chests = panel.Child("Chests").Size(874, 904).Top(544).Grid(3, 14);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "data/data_manager.h"
+#include "screens/lobby/popup_main_menu.h"
 #include "screens/overlays/popup_notification.h"
 
 namespace Ostrel {
@@ -26,7 +27,11 @@ void PopupCheat::ButtonLoadLevel() {
   if (*level <= 0) return PopupNotification::Show("Level < 1!");
 
   Progress().GameInfoPrefs.level = *level;
-  Progress().GameInfoPrefs.SetCheatLevel(true);
+  if (PopupMainMenu::Instance && PopupMainMenu::Instance->IsActive()) {
+ rebuildRace();
+ } else {
+ Progress().GameInfoPrefs.SetCheatLevel(true);
+ }
   PopupNotification::Show(fmt::format("Load Level {0} Success", *level));
   Dismiss();
 }

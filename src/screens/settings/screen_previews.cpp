@@ -8,6 +8,7 @@
 #include "screens/overlays/popup_block_operation.h"
 #include "screens/prizes/popup_gacha.h"
 #include "screens/prizes/popup_reward_progress.h"
+#include "screens/result/popup_game_over.h"
 #include "screens/settings/popup_rating.h"
 #include "screens/shop/popup_not_enough_money.h"
 
@@ -67,6 +68,7 @@ void ScreenPreviews::ButtonGameOver() {
       racer->rank = playersPlace;
     }
   }
+  PopupGameOver::Show(1, Tables().DB_GameOver.GetModel(rankTest - 1), {});
 }
 
 }  // namespace Ostrel
