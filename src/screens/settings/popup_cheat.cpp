@@ -28,10 +28,10 @@ void PopupCheat::ButtonLoadLevel() {
 
   Progress().GameInfoPrefs.level = *level;
   if (PopupMainMenu::Instance && PopupMainMenu::Instance->IsActive()) {
- rebuildRace();
- } else {
- Progress().GameInfoPrefs.SetCheatLevel(true);
- }
+    rebuildRace();
+  } else {
+    Progress().GameInfoPrefs.SetCheatLevel(true);
+  }
   PopupNotification::Show(fmt::format("Load Level {0} Success", *level));
   Dismiss();
 }
