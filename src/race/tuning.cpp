@@ -92,7 +92,7 @@ void Apply(RaceCamera& camera, OrbitRig& rig) {
   camera.middleRigNitro = {4.4f, 6};
   camera.cameraForwardDistance = 10;
   Orbit& orbit = rig.orbits[OrbitRig::kMiddle];
-  orbit.aimOffset = {0, 2.8f, 3};
+  orbit.aimOffset = {0, 2.4f, 3};
   // The car slides across the picture before the camera follows, which makes steering feel direct.
   orbit.damping.position = {0.45f, 0.1f, 0};
 }

@@ -18,7 +18,7 @@ constexpr float kLongestWayHome = 120;
 constexpr float kQuietSeconds = 2;
 constexpr float kSecondsBetweenTaps = 0.25f;
 // Some screens show their way out only after a while.
-constexpr float kPatience = 6;
+constexpr float kPatience = 15;
 constexpr std::array kWaysOut{"ButtonLater_1", "ButtonLater_2",       "ButtonLoseIt",
                               "ButtonClose",   "ButtonTapToContinue", "ButtonBackToStorage"};
 
@@ -60,7 +60,9 @@ const Object* WayOut() {
     }
   }
   // A gift has no way out but to take it.
-  if (const Object* gift = Reachable("PopupFreeBoosterPack/ButtonFree")) return gift;
+  for (const char* gift : {"PopupFreeBoosterPack/ButtonFree", "PopupGacha/ButtonClickFree"}) {
+    if (const Object* button = Reachable(gift)) return button;
+  }
   return FindTarget("PopupMainMenu") ? nullptr : Reachable(kHomeTab);
 }
 
@@ -97,7 +99,7 @@ void GoHome(Session& session) {
     if (Reachable(kStartArea)) continue;
     if (session.Seconds() > deadline) throw Failure("there is no way home");
 
-    const bool isStuck = session.Seconds() - lastTap > kPatience;
+    const bool isStuck = session.Seconds() - lastTap > kPatience || FindTarget("PopupTutorial");
     if (FindTarget(kHud) && !GamePlay::Instance->gameOver && Time::Scale() > 0) {
       DriveToTheEnd(session, Steering::RoundTraps, Driver::kRestingFinger);
       lastTap = session.Seconds();

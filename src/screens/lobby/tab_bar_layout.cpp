@@ -77,7 +77,6 @@ void AddUpgradeBadge(ui::Builder garage, PopupMenuSelect& popup) {
 void BuildMenuSelect(ui::Builder root, PopupMenuSelect& popup) {
   popup.ignoreMaskClose = true;
   popup.spacing = kTabSpacing;
-  AddHeader(root);
 
   root.Image("kit/tab_bar").StretchX().Height(kTabBarHeight).Bottom(0).BlocksTouch();
   // The first tab lies one gap in from the content's left edge, and the last as far past its right.
@@ -87,6 +86,8 @@ void BuildMenuSelect(ui::Builder root, PopupMenuSelect& popup) {
   AddTab(popup, "tab_home", "HOME");
   AddUpgradeBadge(AddLock<LockStorage>(AddTab(popup, "tab_garage", "GARAGE")), popup);
   AddLock<LockChallenge>(AddTab(popup, "tab_challenge", "CHALLENGE"));
+  // After the tabs, so that scripts count those first among the buttons named ButtonClick.
+  AddHeader(root);
 }
 
 }  // namespace
