@@ -53,7 +53,7 @@ void SaveBoltOns(Studio& studio, int car, int id, const Path& folder, const std:
 
   const Mounts& mounts =
       studio.Place({.car = car, .front = id, .rear = id, .paint = id > 0 ? kWhitePaint : 0}).mounts;
-  const Vec3 chin = mounts.chin.front() + Vec3(-0.12f, 0.75f, -0.3f);
+  const Vec3 chin = mounts.chin.front() + Vec3(0.36f, 0.7f, -0.3f);
   const Vec3 deck{0.1f, 0.65f + mounts.deckRear.front().y * 0.33f, mounts.deckRear.front().z};
   save("front", Vignetted(studio.Shoot({kPartSize, chin, 24, 17, 3.4f})));
   save("rear", Vignetted(studio.Shoot({kPartSize, deck, 156, 20, 3.4f})));
