@@ -9,6 +9,7 @@ void AddProgress(ui::Builder root, PopupGamePlay& popup) {
   Title(root, "txtLevel", "", 56).Width(600).Top(44).Into(popup.txtLevel);
   const auto bar =
       ProgressBar(root, "imgRoadProgress").Width(600).Top(140).Into(popup.imgRoadProgress);
+  bar.Tint(kWhite.WithAlpha(0.7f));
   bar.Image("hud/finish").Size(88).Right(-72).Y(12);
   bar.Handle("hud/marker", 72);
 }

@@ -24,8 +24,8 @@ ui::Builder StartButton(ui::Builder parent, std::string name, PopupMainMenu& pop
 
 void AddSwingingHand(ui::Builder track) {
   const auto swing = track.Child("Swing");
-  swing.Image("kit/knob").Size(76);
-  swing.Image("tutorial/hand").Size(130, 156).At(26, -70);
+  swing.Image("kit/knob").Size(68);
+  swing.Image("tutorial/hand").Size(100, 120).At(20, -48);
   swing.Add<TweenAnimation>(
       [](Object& self) {
         self.SetLocalPosition({-kHandSwing, 0, 0});
@@ -39,12 +39,12 @@ void AddSwingingHand(ui::Builder track) {
 void AddStartArea(ui::Builder root, PopupMainMenu& popup) {
   StartButton(root, "tfHoldToRide", popup).Stretch({0, kHeaderHeight, 0, kTabBarHeight});
   const auto slide = StartButton(root, "ButtonTapToStart", popup)
-                         .Size(760, 340)
-                         .Bottom(kTabBarHeight + 30)
+                         .Size(760, 240)
+                         .Bottom(kTabBarHeight + 50)
                          .Into(popup.tfHoldToRide_Slide)
                          .Into(popup.tfHoldToRide_SlideTut);
-  Pulsing(Title(slide, "Label", "HOLD TO RIDE", 72).Top(10), 1.06f);
-  AddSwingingHand(slide.Image("hud/slide").Size(620, 88).Y(0));
+  Pulsing(Title(slide, "Label", "HOLD TO RIDE", 68).Bottom(0), 1.06f);
+  AddSwingingHand(slide.Image("hud/slide").Size(600, 80).Top(50));
 }
 
 void AddProfile(ui::Builder root) {

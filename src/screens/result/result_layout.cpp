@@ -49,8 +49,8 @@ void BuildGameOver(ui::Builder root, PopupGameOver& popup) {
   const auto stage = Overlay(root, popup);
   Counter(root, ItemType::Coin).Left(22).Top(15);
 
-  stage.Image("kit/confetti").Size(1080, 720).Y(600);
-  Ribbon(stage, "RACE COMPLETE").Size(880, 150).Y(630);
+  stage.Image("kit/confetti").Size(1040, 420).Y(700).Cover();
+  LabelOf(Ribbon(stage, "RACE COMPLETE").Size(900, 150).Y(630)).Get<ui::Label>().style.size = 78;
   const auto column = stage.Child("Rows").Size(kRowSize.x, kRows * (kRowSize.y + kRowGap)).Y(50);
   column.Column(kRowGap).Gather(0.5f, 0).Into(popup.verticalLayoutGroup);
   for (int i = 0; i < kRows; ++i) AddRow(column, popup);

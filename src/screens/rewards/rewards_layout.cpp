@@ -1,5 +1,3 @@
-#include "screens/rewards/rewards_layout.h"
-
 #include <fmt/core.h>
 
 #include "screens/kit/kit.h"
@@ -13,6 +11,16 @@ namespace {
 
 constexpr int kRewardCells = 6;
 
+ui::Builder AddRewardCell(ui::Builder cells) {
+  const auto cell = Card(cells, "Reward", Tone::Purple).Size(300);
+  auto& item = cell.Add<ItemReward>();
+  Glow(cell, 280).Y(26);
+  Picture(cell.Child("Icon").Size(190).Top(22), "imgIcon").Into(item.imgIcon);
+  Picture(cell, "imgCarIcon").Size(280, 200).Top(20).Into(item.imgCarIcon);
+  Title(cell, "txtNumber", "", 60).StretchX(20).Bottom(20).Into(item.txtNumber);
+  return cell;
+}
+
 void BuildReward(ui::Builder root, PopupReward& popup) {
   const auto stage = Overlay(root, popup);
   Rays(stage, 1000, Palette::kAmber.WithAlpha(0.55f)).Y(40);
@@ -20,7 +28,7 @@ void BuildReward(ui::Builder root, PopupReward& popup) {
   const auto cells = stage.Child("Cells").Size(1000, 660).Y(40).Grid(3, 24);
   cells.Get<ui::Layout>().gathersLastLine = true;
   for (int i = 0; i < kRewardCells; ++i) {
-    const auto cell = ItemRewardCell(cells, 300, Tone::Purple).Into(popup.lstItemReward);
+    const auto cell = AddRewardCell(cells).Into(popup.lstItemReward);
     PoppingIn(cell, 0.1f + 0.08f * static_cast<float>(i));
   }
   Sparkles(stage.Child("Shine").Size(900, 760).Y(40));
@@ -45,21 +53,6 @@ void BuildCollectItem(ui::Builder root, PopupCollectItem& popup) {
 }
 
 }  // namespace
-
-ui::Builder ItemRewardCell(ui::Builder parent, float size, Tone tone) {
-  Ref<ui::Image> picture;
-  Ref<ui::Label> amount;
-  const auto cell = RewardCell(parent, size, picture, amount, tone);
-  auto& item = cell.Add<ItemReward>();
-  item.txtNumber = amount;
-  item.imgCarIcon = picture;
-  const ui::Builder room = picture->GetObject();
-  const Vec2 roomSize = room.Named("imgCarIcon").GetRect().Size();
-  const auto holder =
-      cell.Child("Icon").Size(roomSize.x, roomSize.y).Y(room.GetRect().AnchoredPosition().y);
-  Picture(holder, "imgIcon").Into(item.imgIcon);
-  return cell;
-}
 
 void RegisterRewardTemplates() {
   RegisterScreen(BuildReward);
