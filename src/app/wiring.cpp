@@ -42,6 +42,7 @@ void ConnectRecords() {
 
 void ConnectScreens() {
   ScreenOpeners& open = ScreenOpeners::Get();
+  open.isRewardOpen = [] { return static_cast<bool>(PopupReward::Instance); };
   open.isTutorialOpen = [] { return static_cast<bool>(PopupTutorial::Instance); };
   open.firstLoading = [](const std::string& scene, Action<SceneLoad> onLoaded) {
     PopupFirstLoading::Show(scene, std::move(onLoaded));

@@ -39,6 +39,7 @@ class ScreenOpeners : public System {
   Action<const std::string& /*sceneKey*/, Action<SceneLoad> /*onLoaded*/> firstLoading;
 
   bool (*isTabBarOpen)() = [] { return false; };
+  bool (*isRewardOpen)() = [] { return false; };
   bool (*isTutorialOpen)() = [] { return false; };
 };
 

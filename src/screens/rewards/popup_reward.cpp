@@ -49,6 +49,8 @@ void PopupReward::Show(std::vector<RewardInfo> rewardInfos, float multiply, Acti
 
 void PopupReward::Init() {
   Popup::Init();
+  // In an ad break those two wait for game time, which waits for this screen to close.
+  liftCanvas->SetEnabled(Time::Scale() == 0);
   FillCells(lstItemReward, std::ssize(rewardInfos),
             [this](ItemReward& cell, int index) { cell.Init(rewardInfos[index], multiply); });
   Manager::Instance().AddCurrency(rewardInfos, multiply);

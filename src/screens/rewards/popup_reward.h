@@ -37,6 +37,8 @@ class PopupReward : public Framework::Popup<PopupReward> {
   void ButtonClose();
 
   std::vector<Ref<ItemReward>> lstItemReward;
+  // Lifts the screen over the input block and the fade while it is enabled.
+  Ref<Component> liftCanvas;
 
  private:
   std::vector<RewardInfo> rewardInfos;

@@ -22,6 +22,7 @@ ui::Builder AddRewardCell(ui::Builder cells) {
 }
 
 void BuildReward(ui::Builder root, PopupReward& popup) {
+  popup.liftCanvas = root.Add<ui::Canvas>(OverlayOrder::kNotice);
   const auto stage = Overlay(root, popup);
   Rays(stage, 1000, Palette::kAmber.WithAlpha(0.55f)).Y(40);
   Ribbon(stage, "YOU GOT").Y(520);

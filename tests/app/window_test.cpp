@@ -1,0 +1,104 @@
+// The real program, in a real window, on a display of its own.
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "support/process.h"
+
+// Last, since its macros take over common words.
+#include <X11/Xlib.h>
+
+namespace Ostrel {
+namespace {
+
+using testing::HasSubstr;
+
+// Far longer than any of it takes, so that a loaded machine passes too.
+bool Eventually(const std::function<bool()>& condition) {
+  for (int attempt = 0; attempt < 2000; ++attempt) {
+    if (condition()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return false;
+}
+
+class WindowTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Eventually([this] { return server.Output().ends_with('\n'); })) << server.Errors();
+    displayName = fmt::format(":{}", std::stoi(server.Output()));
+    display.reset(XOpenDisplay(displayName.c_str()));
+    ASSERT_TRUE(display);
+    game.emplace(std::vector<std::string>{
+        "DISPLAY=" + displayName, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
+        ProgramFolder() / "ostrel-racer", "--data-dir", data.GetPath(), "--size", "900x1600"});
+    ASSERT_TRUE(Eventually([this] { return HasLogged("SDK is initialized"); })) << game->Errors();
+    window = std::stoul(Xdotool({"search", "--name", "Ostrel Racer"}));
+  }
+
+  bool HasLogged(std::string_view text) {
+    if (!game->IsRunning()) throw std::runtime_error("The game has ended:\n" + game->Errors());
+    return game->Errors().find(text) != std::string::npos;
+  }
+
+  std::string Xdotool(std::vector<std::string> command) const {
+    command.insert(command.begin(), {"DISPLAY=" + displayName, "xdotool"});
+    Process tool(command);
+    EXPECT_EQ(tool.Wait(), 0) << tool.Errors();
+    return tool.Output();
+  }
+
+  // As a window manager does for the close button.
+  void CloseWindow() const {
+    XEvent event{};
+    event.xclient = {.type = ClientMessage,
+                     .window = window,
+                     .message_type = XInternAtom(display.get(), "WM_PROTOCOLS", False),
+                     .format = 32};
+    event.xclient.data.l[0] = XInternAtom(display.get(), "WM_DELETE_WINDOW", False);
+    XSendEvent(display.get(), window, False, NoEventMask, &event);
+    XSync(display.get(), False);
+  }
+
+  void ExpectCleanQuitThatSaves() {
+    EXPECT_EQ(game->Wait(), 0) << game->Errors();
+    EXPECT_THAT(game->Errors(), testing::Not(HasSubstr("Exception")));
+    EXPECT_THAT(ReadFile(data / "prefs.json").value_or(""), HasSubstr("GameInfoPrefs"));
+  }
+
+  Process server{{"Xvfb", "-displayfd", "1", "-screen", "0", "800x480x24", "-nolisten", "tcp"}};
+  std::string displayName;
+  std::unique_ptr<Display, decltype(&XCloseDisplay)> display{nullptr, XCloseDisplay};
+  TempFolder data;
+  std::optional<Process> game;
+  ::Window window = 0;
+};
+
+TEST_F(WindowTest, FitsTheDesktopStartsARaceUnderTheMouseAndQuitsWhenClosed) {
+  XWindowAttributes shape;
+  XGetWindowAttributes(display.get(), window, &shape);
+  EXPECT_LE(shape.height, 480);
+  EXPECT_NEAR(shape.width, shape.height * 9 / 16, 1);
+
+  // Wider than the picture, which now lies between two bars.
+  XMoveResizeWindow(display.get(), window, 0, 0, 800, 400);
+  XSync(display.get(), False);
+  EXPECT_TRUE(Eventually([this] {
+    Xdotool({"mousemove", "400", "280", "click", "1"});
+    return HasLogged("Race 1 has started");
+  }));
+
+  CloseWindow();
+  ExpectCleanQuitThatSaves();
+}
+
+TEST_F(WindowTest, QuitsOnSigterm) {
+  game->Signal(SIGTERM);
+  ExpectCleanQuitThatSaves();
+}
+
+}  // namespace
+}  // namespace Ostrel
