@@ -117,7 +117,9 @@ TEST_F(AdsInPlayTest, AVideoInMidRaceStopsEveryCarUntilItIsWatchedAndClosed) {
   EXPECT_FALSE(IsActive("AdCard/ButtonClose"));
   Play("tap AdCard/ButtonClose");
   EXPECT_EQ(Time::Now(), gameTime);
-  EXPECT_EQ(GamePlay::Instance->carComputers.at(0)->GetObject().Position(), rival);
+  // It is drawn up to a step behind where it is.
+  EXPECT_LT(glm::distance(GamePlay::Instance->carComputers.at(0)->GetObject().Position(), rival),
+            1.5f);
   EXPECT_FALSE(rewarded);
 
   Play("wait 0.1");

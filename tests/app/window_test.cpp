@@ -32,9 +32,9 @@ class WindowTest : public testing::Test {
     displayName = fmt::format(":{}", std::stoi(server.Output()));
     display.reset(XOpenDisplay(displayName.c_str()));
     ASSERT_TRUE(display);
-    game.emplace(std::vector<std::string>{
-        "DISPLAY=" + displayName, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
-        ProgramFolder() / "ostrel-racer", "--data-dir", data.GetPath(), "--size", "900x1600"});
+    game.emplace(std::vector<std::string>{"DISPLAY=" + displayName, "SDL_VIDEODRIVER=x11",
+                                          "SDL_AUDIODRIVER=dummy", ProgramFolder() / "ostrel-racer",
+                                          "--data-dir", data.GetPath(), "--size", "900x1600"});
     ASSERT_TRUE(Eventually([this] { return HasLogged("SDK is initialized"); })) << game->Errors();
     window = std::stoul(Xdotool({"search", "--name", "Ostrel Racer"}));
   }

@@ -17,7 +17,8 @@ using testing::HasSubstr;
 
 // A plain straight, known from any built-in map by its length.
 std::string Track(std::string_view stretch = R"({"length": 600})") {
-  return fmt::format(R"({{"name": "Trial", "theme": "coast", "stretches": [{0}, {0}, {0}]}})", stretch);
+  return fmt::format(R"({{"name": "Trial", "theme": "coast", "stretches": [{0}, {0}, {0}]}})",
+                     stretch);
 }
 
 class MapManagerTest : public GameTest {
@@ -76,7 +77,7 @@ TEST_F(MapManagerTest, TheNextLevelIsFetchedDuringThisOneAndRaced) {
   EXPECT_EQ(Cached(".version"), "1.0.0");
   EXPECT_TRUE(log.Contains("MapManager: Map map_21 đã được tải về thành công!"));
 
-  Play("drive\n home");
+  Play("home\n drive\n home");
   EXPECT_THAT(Play("drive"), HasSubstr("race level=21"));
   const float downloaded = RoadLength(*GamePlay::Instance->map);
   Play("home");
@@ -148,8 +149,7 @@ TEST_F(MapManagerTest, HostileNamesAreSkippedAndNeverRequested) {
 
   EXPECT_THAT(log.Errors(), Contains(HasSubstr("is no plain .bundle name")).Times(8));
   EXPECT_EQ(server.RequestCount(), 2);
-  EXPECT_THAT(folder.Files(), testing::UnorderedElementsAre("data/clock",
-                                                            "data/map_21.bundle",
+  EXPECT_THAT(folder.Files(), testing::UnorderedElementsAre("data/clock", "data/map_21.bundle",
                                                             "data/map_21.bundle.version"));
 }
 
