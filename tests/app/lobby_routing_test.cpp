@@ -12,9 +12,7 @@ constexpr std::array kTabScreens{"PopupShop", "PopupDailyQuest", "PopupMainMenu"
 
 class LobbyRouting : public LobbyTest {
  protected:
-  void TapTab(int tab) {
-    Play(fmt::format("tap PopupMenuSelect/Content/ButtonClick#{}\n wait 0.6", tab));
-  }
+  void TapTab(int tab) { Play(fmt::format("tap PopupMenuSelect/ButtonClick#{}\n wait 0.6", tab)); }
 
   static void ExpectOnTab(int tab) {
     EXPECT_EQ(static_cast<int>(PopupMenuSelect::Instance->SelectedTab()), tab);
