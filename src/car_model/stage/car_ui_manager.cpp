@@ -19,7 +19,17 @@ void CarUIManager::OnFirstFrame() {
 
 void CarUIManager::UpdateCamera() {
   const Vec2 screen = World::ScreenSize();
-  camera->fieldOfView = screen.y / screen.x < 1.5f ? 40 : 30;
+  const float tallness = screen.y / screen.x;
+  const bool isWide = tallness < 1.5f;
+  camera->fieldOfView = isWide ? 40 : 30;
+
+  // The viewpoints are placed for 9:16. The wider lens would leave the car small, and a taller
+  // screen would cut off its ends.
+  const float distance = isWide ? 0.8f : std::clamp(tallness / 1.85f, 1.0f, 1.3f);
+  for (const Ref<Object>& viewpoint : {posDefault, posWheel, posRear, posFront, posPaint, posLight}) {
+    viewpoint->SetLocalPosition(viewpoint->LocalPosition() * distance);
+  }
+  camera->GetObject().SetPosition(posDefault->Position());
 }
 
 void CarUIManager::OnFrame() {
