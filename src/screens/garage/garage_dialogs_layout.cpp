@@ -15,13 +15,15 @@ void BuildEvolution(ui::Builder root, PopupEvolution& popup) {
   Sparkles(Picture(stage, "imgCar").Size(720, 480).Y(130).Into(popup.imgCar));
   Title(stage, "txtName", "", 88).Y(-180).Into(popup.txtName);
   AddStars(stage, 128).Y(-310).Into(popup.starUI);
-  PrimaryButton(stage, "ButtonClose", "CONTINUE", {popup, &PopupEvolution::ButtonClose}).Y(-560);
+  // It comes after the star, so that one tap too many does not skip the moment.
+  const auto late = PoppingIn(stage.Child("Late").Y(-560), 0.8f);
+  PrimaryButton(late, "ButtonClose", "CONTINUE", {popup, &PopupEvolution::ButtonClose});
 }
 
 // A sheet over the tab bar, which leaves the car in view but lets nothing behind it be tapped.
 void BuildCarSetup(ui::Builder root, PopupCarSetup& popup) {
-  const auto panel =
-      root.BlocksTouch().Image("Panel", "kit/panel").Size(kPageWidth, 760).Bottom(20);
+  AddSheet(root.BlocksTouch(), 560);
+  const auto panel = root.Child("Panel").Size(kPageWidth, kTabBarHeight + 560).Bottom(0);
   LabelOf(Ribbon(panel, "", Tone::Cyan).Top(-44)).Named("txtName").Into(popup.txtName);
 
   const auto slots = panel.Child("Slots").StretchX().Height(240).Top(120).Row(12);

@@ -6,13 +6,13 @@
 namespace Ostrel {
 namespace {
 
-constexpr float kHoleDiameter = 300;
+constexpr float kHoleDiameter = 260;
 constexpr float kTapSeconds = 0.45f;
 
 void BuildHole(ui::Builder layer, HoleMask& view) {
   auto dim = layer.Layer("bg").BlocksTouch().Into(view.bg);
   auto hole = dim.Child("imgHoleMask").Size(kHoleDiameter).Into(view.imgHoleMask);
-  hole.Add<ui::Hole>().color = Palette::kDim.WithAlpha(0.78f);
+  hole.Add<ui::Hole>().color = Palette::kDim.WithAlpha(0.66f);
 }
 
 void BuildHand(ui::Builder layer, HandTut& view) {

@@ -7,8 +7,9 @@ namespace Ostrel {
 namespace {
 
 constexpr float kWideOpen = 50;
-// Below this share of the screen's height a hand that points up would hang off the bottom.
-constexpr float kPointDownBelow = 0.17f;
+// The hand comes from the lower right, but for targets beyond these shares of the screen.
+constexpr float kRightEdge = 0.72f;
+constexpr float kBottomEdge = 0.17f;
 
 }  // namespace
 
@@ -19,11 +20,12 @@ void HandTut::SetData(Object& target, const std::optional<HandTutData>& data) {
   bg->SetLocalScale(1);
 
   // A little off the target's centre, so that its caption stays readable.
-  const bool fromAbove =
-      ui::ScreenBoxOf(target).Centre().y < kPointDownBelow * World::ScreenSize().y;
-  const Vec2 spot = ui::Rect::Of(target).LocalBox().At({0.68f, fromAbove ? 0.68f : 0.32f});
+  const Vec2 place = ui::ScreenBoxOf(target).Centre() / Vec2(World::ScreenSize());
+  const Vec2 side{place.x > kRightEdge ? -1 : 1, place.y < kBottomEdge ? 1 : -1};
+  const Vec2 spot = ui::Rect::Of(target).LocalBox().At(0.5f + side * Vec2(0.2f, 0.22f));
   tip->SetLocalPosition(Vec3(spot, 0));
-  tip->SetLocalEulerAngles({0, 0, fromAbove ? 160 : 20});
+  tip->SetLocalScale({side.x, -side.y, 1});
+  tip->SetLocalEulerAngles({0, 0, -20 * side.x * side.y});
   bg->SetActive(true);
 }
 
