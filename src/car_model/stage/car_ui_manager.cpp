@@ -26,7 +26,8 @@ void CarUIManager::UpdateCamera() {
   // The viewpoints are placed for 9:16. The wider lens would leave the car small, and a taller
   // screen would cut off its ends.
   const float distance = isWide ? 0.8f : std::clamp(tallness / 1.85f, 1.0f, 1.3f);
-  for (const Ref<Object>& viewpoint : {posDefault, posWheel, posRear, posFront, posPaint, posLight}) {
+  for (const Ref<Object>& viewpoint :
+       {posDefault, posWheel, posRear, posFront, posPaint, posLight}) {
     viewpoint->SetLocalPosition(viewpoint->LocalPosition() * distance);
   }
   camera->GetObject().SetPosition(posDefault->Position());

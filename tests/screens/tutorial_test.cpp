@@ -1,0 +1,172 @@
+#include <map>
+
+#include <gmock/gmock.h>
+
+#include "engine/os/device.h"
+#include "engine/ui/interface.h"
+#include "screens/kit/buttons.h"
+#include "screens/tutorial/popup_tutorial.h"
+#include "playtest/targets.h"
+#include "support/game_test.h"
+
+namespace Ostrel {
+namespace {
+
+// What a new player does. Each is a playtest script.
+constexpr const char* kSteps[] = {
+    "until PopupTutorial",
+    "drive\n until PopupGameOver",
+    "tap PopupGameOver/ButtonUpgrade\n until PopupRewardProgress",
+    "tap PopupRewardProgress/ButtonTapToContinue\n until PopupCarUpgrade",
+    "tap PopupCarUpgrade/ButtonUpgrade",
+    "tap PopupCarUpgrade/ButtonUpgrade\n tap PopupCarUpgrade/ButtonUpgrade",
+    "tap PopupCarUpgrade/ButtonClose",
+    "tap PopupStorage/ButtonWheel",
+    "tap PopupStorage/ButtonClick#1",
+    "tap PopupStorage/ButtonUnlock_Free",
+    "tap PopupMenuSelect/ButtonClick#2\n gone PopupTutorial",
+    "drive\n until PopupGameOver",
+    "tap PopupGameOver/ButtonClose\n tap PopupRewardProgress/ButtonTapToContinue\n until "
+    "PopupTutorial",
+    "tap PopupMenuSelect/ButtonClick#0\n until PopupTutorial",
+    "tap PopupShop/ButtonFree\n tap PopupReward/ButtonClose",
+};
+
+class TutorialTest : public GameTest {
+ protected:
+  static bool IsFinished() {
+    return Progress().TutorialPrefs.IsTutorial(TutState::Done) &&
+           Progress().GameInfoPrefs.isClaimFreeCoinInShop;
+  }
+
+  static void ExpectFreeWheelFitted() {
+    const CarPrefs& car = *Progress().GameCarPrefs.SelectedCar();
+    EXPECT_EQ(car.wheelUpgradeLevel, 3);
+    EXPECT_EQ(car.wheelInfo.material_id, 1);
+  }
+
+  // What the hand points at, or null.
+  static const Object* Pointed() {
+    if (!PopupTutorial::Instance) return nullptr;
+    const Object& hand = *PopupTutorial::Instance->handTut->bg;
+    return hand.IsActiveInHierarchy() ? hand.Parent() : nullptr;
+  }
+
+  static bool CanTap(std::string_view target) {
+    const Object* object = Playtest::FindTarget(target);
+    return object && ui::IsReachable(*object);
+  }
+
+  // Taps where the hand points, and otherwise just races on.
+  void FollowTheHand() {
+    for (int turn = 0; turn < 60 && !IsFinished(); ++turn) {
+      Play("wait 2");
+      if (const Object* target = Pointed()) {
+        session->TapAt(Playtest::CentreOf(*target));
+      } else if (CanTap("PopupMainMenu/ButtonTapToStart")) {
+        Play("drive");
+      } else if (CanTap("PopupGameOver/ButtonClose")) {
+        Play("tap PopupGameOver/ButtonClose");
+      } else if (CanTap("PopupRewardProgress/ButtonTapToContinue")) {
+        Play("tap PopupRewardProgress/ButtonTapToContinue");
+      }
+    }
+  }
+
+  void ExpectHoleOnTarget() {
+    const Object* target = Pointed();
+    if (!target) return;
+    const Vec2 hole = ui::ScreenBoxOf(*PopupTutorial::Instance->holeMask->imgHoleMask).Centre();
+    EXPECT_LT(glm::distance(hole, ui::ScreenBoxOf(*target).Centre()), 10) << target->Path();
+    EXPECT_TRUE(ui::IsReachable(*target)) << target->Path();
+  }
+};
+
+class TutorialOnScreen : public TutorialTest,
+                         public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(TutorialOnScreen, LeadsANewPlayerToTheEnd) {
+  options.size = {GetParam().first, GetParam().second};
+  Launch();
+  for (const char* step : kSteps) {
+    Play(step);
+    Play("wait 3");
+    ExpectHoleOnTarget();
+  }
+  Relaunch();
+  EXPECT_TRUE(IsFinished());
+  ExpectFreeWheelFitted();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, TutorialOnScreen,
+                         testing::Values(std::pair{540, 960}, std::pair{450, 1050},
+                                         std::pair{768, 1024}));
+
+TEST_F(TutorialTest, GoesOnAfterARelaunchAtAnyStep) {
+  // A step that changes nothing in the save leads to the same relaunch as the one before it.
+  std::map<std::string, std::string> stepOfSave;
+  Launch();
+  for (const char* step : kSteps) {
+    Play(step);
+    DataManager::Instance().OnSaveData();
+    stepOfSave.emplace(Device::Get().store.GetString(DataManager::dataKey), step);
+  }
+  for (const auto& [save, step] : stepOfSave) {
+    SCOPED_TRACE("after: " + step);
+    Quit();
+    GiveSave(save);
+    EnterRaceScene();
+    FollowTheHand();
+    EXPECT_TRUE(IsFinished()) << "stuck on " << Playtest::OpenScreens();
+    ExpectFreeWheelFitted();
+  }
+}
+
+// The overlay alone, over two buttons.
+class OverlayTest : public TutorialTest {
+ protected:
+  void SetUp() override {
+    GiveSave(R"({"TutorialPrefs":{"saveState":4}})");
+    EnterRaceScene();
+    const ui::Builder page = ui::Canvas::Create("Page", 1).GetObject();
+    target = BareButton(page, "Target", {}).Y(300).GetObject();
+    BareButton(page, "Other", {});
+  }
+
+  Ref<Object> target;
+};
+
+TEST_F(OverlayTest, LetsOnlyItsTargetBeTappedAndPutsItBack) {
+  const Vec3 place = target->LocalPosition();
+  for (const bool enableClick : {true, false}) {
+    PopupTutorial::Show(*target, {.hand = HandTutData{true, enableClick}, .hole = HoleMaskData{}});
+    Play("wait 0.9");
+    EXPECT_EQ(Pointed(), nullptr);
+    Play("wait 0.2");
+    EXPECT_EQ(Pointed(), target.Get());
+    EXPECT_EQ(CanTap("Page/Target"), enableClick);
+    EXPECT_FALSE(CanTap("Page/Other"));
+  }
+  PopupTutorial::Dismiss();
+  EXPECT_EQ(target->LocalPosition(), place);
+  EXPECT_TRUE(CanTap("Page/Target"));
+}
+
+TEST_F(OverlayTest, ClosedDuringItsWaitItLeavesTheTargetAlone) {
+  PopupTutorial::PointAt(*target, {}, {1, 1});
+  Play("wait 0.5");
+  PopupTutorial::Dismiss();
+  Play("wait 1");
+  EXPECT_EQ(target->ChildCount(), 0);
+  EXPECT_EQ(target->Get<ui::Canvas>(), nullptr);
+}
+
+TEST_F(OverlayTest, StopsBlockingWhenItsTargetLeavesTheScreen) {
+  PopupTutorial::PointAt(*target, {}, {1, 1});
+  target->SetActive(false);
+  Play("wait 2");
+  EXPECT_TRUE(CanTap("Page/Other"));
+}
+
+}  // namespace
+}  // namespace Ostrel
