@@ -13,6 +13,7 @@
 #include "services/startup/social_sdk_manager.h"
 #include "car_model/stage/car_ui_manager.h"
 #include "screens/ads/banner.h"
+#include "screens/offers/no_ads_button.h"
 #include "race/flow/game_play.h"
 #include "race/maps/map_manager.h"
 
@@ -35,10 +36,12 @@ void BuildBootScene() {
   Object::Create("PrivacyPolicy").Add<PrivacyPolicy>();
 }
 
-void AddPopupManager() {
+// Returns the canvas of the screens.
+ui::Builder AddPopupManager() {
   const ui::Builder canvas = ui::Canvas::Create("Canvas").GetObject();
   auto& manager = canvas.Layer("Popups").Add<Framework::PopupManager>();
   manager.subPopupManager = canvas.Layer("SubPopups").GetObject();
+  return canvas;
 }
 
 void BuildFirstScene() {
@@ -47,7 +50,7 @@ void BuildFirstScene() {
 }
 
 void BuildGamePlayScene() {
-  AddPopupManager();
+  BuildNoAdsButton(AddPopupManager());
   BuildBannerSlot(Object::Create("BannerManager"));
   BuildGarageStage();
   BuildRace();

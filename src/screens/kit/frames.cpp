@@ -24,7 +24,10 @@ ui::Builder Panel(ui::Builder root, Framework::BasePopup& popup, std::string_vie
 ui::Builder Page(ui::Builder root, Framework::BasePopup& popup) {
   popup.ignoreMaskClose = true;
   root.Image("Backdrop", "kit/page").Stretch().BlocksTouch();
-  return PageColumn(root);
+  const auto column = PageColumn(root);
+  // Gives a list something to scroll away under. Its shadow hangs below the header.
+  root.Image("kit/header").StretchX().Height(kHeaderHeight + 15).Top(0);
+  return column;
 }
 
 ui::Builder PageColumn(ui::Builder root) {

@@ -38,7 +38,7 @@ ui::Builder AddChest(ui::Builder card, PopupDailyQuest& popup) {
   Tag(claim, "Tag", "OPEN", Tone::Green).Bottom(-6);
 
   const auto opened = AsChest(Card(card, "objBoxClaimed", Tone::Dark)).Into(popup.objBoxClaimed);
-  Picture(opened, "Chest", "chests/blue_open").Stretch(14).Alpha(0.6f);
+  PoppingIn(Picture(opened, "Chest", "chests/blue_open").Stretch(14));
   Icon(opened, "tick").Size(72).Right(6).Bottom(12);
   return info;
 }

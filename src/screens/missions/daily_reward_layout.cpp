@@ -31,13 +31,13 @@ void AddDay(ui::Builder parent, int number, PopupDailyReward& popup) {
   const auto today = Card(card, "objHighlight", Tone::Amber).Stretch().Into(day.objHighlight);
   Highlight(today);
   Title(card, "txtDay", fmt::format(LocalizeKeys::day, number), 40).Top(14);
-  const auto prizes = card.Child("Rewards").Stretch({0, 66, 0, 24}).Row(20);
+  const auto prizes = card.Child("Rewards").Stretch({0, 62, 0, 30}).Row(20);
   for (int i = 0; i < (isLast ? 3 : 1); ++i) AddPrize(prizes, 240, day);
-  Pulsing(Tag(today, "Tag", "CLAIM", Tone::Green).Bottom(-24));
+  Pulsing(Tag(today, "Tag", "CLAIM", Tone::Green).Bottom(-28));
 
   const auto taken = card.Layer("objClaimed").Into(day.objClaimed);
-  Card(taken, "Veil", Tone::Dark).Stretch().Alpha(0.72f);
-  Icon(taken, "tick").Size(116).Y(6);
+  Card(taken, "Veil", Tone::Dark).Stretch().Alpha(0.6f);
+  Icon(taken, "tick").Size(84).Top(-12).Right(-10);
 }
 
 void BuildDailyReward(ui::Builder root, PopupDailyReward& popup) {

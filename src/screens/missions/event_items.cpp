@@ -70,6 +70,7 @@ void ItemBoxProgress::ShowPrize(const RewardInfo& prize) {
 void ItemBoxProgress::UpdateUI_Button() {
   const DayMissionProgressPrefs& box = Record();
   objCanClaim->SetActive(box.CanClaim());
+  objReady->SetActive(box.CanClaim());
   btn->SetEnabled(box.CanClaim());
   for (const Ref<Object>& mark : objClaimeds) mark->SetActive(box.Claimed());
   if (isDay7) objButtonDetailInfo->SetActive(!box.CanClaim());

@@ -47,7 +47,8 @@ class ItemBoxProgress : public Component {
   std::vector<Ref<ui::Label>> txtNumbers;
   Ref<ui::Image> imgIcon;
   Ref<Object> objLight, objPaint;
-  Ref<Object> objCanClaim;
+  // The light behind a box that can be claimed, and the mark on it.
+  Ref<Object> objCanClaim, objReady;
   std::vector<Ref<Object>> objClaimeds;
   Ref<ui::Button> btn;
 

@@ -33,9 +33,9 @@ void AddPrize(ui::Builder face, ItemBoxProgress& box) {
 
 // The mark on the bar for the box that opens there.
 void AddMilestone(ui::Builder bar, int number, ItemBoxProgress& box) {
-  const auto mark = bar.Image("Milestone", "kit/tag_amber").Size(84, 46);
+  const auto mark = Card(bar, "Milestone").Size(76, 50);
   mark.Anchor(static_cast<float>(number) / kBoxes, 0.5f);
-  Title(mark, "txtExp", "", 30, ToneInk(Tone::Amber)).StretchX(8).Y(3).Into(box.txtExp);
+  Heading(mark, "txtExp", "", 30).StretchX(6).Y(2).Into(box.txtExp);
 }
 
 void AddSmallBox(ui::Builder shelf, ui::Builder bar, int number, Event& popup) {
@@ -43,6 +43,7 @@ void AddSmallBox(ui::Builder shelf, ui::Builder bar, int number, Event& popup) {
       shelf.Child("Box").Size(108, 120).Anchor(static_cast<float>(number) / kBoxes, 0.5f);
   const auto face = AddBox(place, popup).Sprite("kit/card");
   auto& box = place.Get<ItemBoxProgress>();
+  RedDot(Card(face, "objReady", Tone::Amber).Stretch().Into(box.objReady));
   AddPrize(face, box);
   const auto taken = face.Layer("objClaimed").Into(box.objClaimeds);
   Card(taken, "Veil", Tone::Dark).Stretch().Alpha(0.55f);
@@ -58,13 +59,13 @@ ui::Builder AddGrandPrize(ui::Builder banner, ui::Builder bar, Event& popup) {
   box.isDay7 = true;
   const RewardInfo prize = Tables().DB_7DayMission_Box.GetModel(kBoxes - 1).GetReward_1();
   Picture(face, "objIconCar", Tables().DB_Car.GetModel(prize.id).sprIcon)
-      .Stretch(-8)
+      .Stretch({0, 8, 0, -22})
       .Into(box.objIconCar);
   const auto gift =
       Picture(face, "objIconGiftBox", "goods/gift").Stretch().Into(box.objIconGiftBox);
   AddPrize(Card(gift, "Prize").Size(108, 120).Left(0).Bottom(14), box);
   Icon(face, "tick").Named("objClaimed").Size(96).Right(0).Bottom(14).Into(box.objClaimeds);
-  Pulsing(Tag(*box.objCanClaim, "Tag", "CLAIM", Tone::Green).Left(-130).Bottom(26));
+  Pulsing(Tag(face, "objReady", "CLAIM", Tone::Green).Bottom(0).Into(box.objReady), 1.2f);
   AddMilestone(bar, kBoxes, box);
 
   const auto info =
@@ -83,7 +84,7 @@ ui::Builder AddBanner(ui::Builder dialog, Event& popup) {
       .StretchX(36, 440)
       .Top(26)
       .Align(ui::Align::Left);
-  Caption(banner, "Note", "Missions earn points.", 32)
+  Caption(banner, "Note", "Earn XP to win it!", 32)
       .Shadow()
       .StretchX(38, 440)
       .Top(104)
@@ -125,7 +126,7 @@ void AddDayTab(ui::Builder tabs, Event& popup) {
 
 void BuildSevenDayEvent(ui::Builder root, Event& popup) {
   const auto dialog =
-      Dialog(root, popup, "7-DAY EVENT", Tone::Purple).Width(1020).StretchY(170, 30);
+      Dialog(root, popup, "7-DAY EVENT", Tone::Purple).Width(1004).StretchY(170, 30);
   const auto banner = AddBanner(dialog, popup);
   const auto info = AddGrandPrize(banner, AddTrack(dialog, popup), popup);
 

@@ -31,7 +31,7 @@ void AddCar(ui::Builder artwork, PackageType type) {
   const auto& rewards = OfferPack::Row(type).rewards;
   const auto car = std::ranges::find(rewards, ItemType::Car, &RewardInfo::rewardType);
   if (car == rewards.end()) return;
-  Picture(artwork, "Car", Tables().DB_Car.GetModel(car->id).sprIcon).Size(570, 380).Bottom(0);
+  Picture(artwork, "Car", Tables().DB_Car.GetModel(car->id).sprIcon).Size(615, 410).Bottom(-34);
 }
 
 OfferPack& AddPack(ui::Builder holder, PackageType type, Packs& packs) {
@@ -48,7 +48,7 @@ ui::Builder AddSale(ui::Builder parent, OfferPack& pack) {
 // Struck through.
 ui::Builder AddOldPrice(ui::Builder parent, OfferPack& pack, float size) {
   const auto label = Heading(parent, "txtPriceOld", "", size).FitContent().Into(pack.txtPriceOld);
-  label.Image("Strike", "kit/capsule").Height(7).StretchX(-8).Rotate(9).Tint(Palette::kRed);
+  label.Image("Strike", "kit/capsule").Height(5).StretchX(-8).Rotate(9).Tint(Palette::kRed);
   return label;
 }
 
@@ -57,7 +57,7 @@ OfferPack& AddSolePack(ui::Builder dialog, PackageType type, Packs& packs, Actio
   OfferPack& pack = AddPack(dialog, type, packs);
   const auto well = Well(dialog, "Contents").Size(kInnerWidth, 244);
   RewardRow(well, kRewardCells, 196, pack.lstItemRewardNoAds);
-  AddOldPrice(dialog, pack, 52).Tint(Palette::kMuted);
+  AddOldPrice(dialog, pack, 58);
   const auto place = Pulsing(dialog.Child("Buy").Size(520, 156), 1.04f);
   PriceButton(place, "ButtonBuy", pack.txtPrice, std::move(onBuy), {}, 68).Stretch();
   return pack;
@@ -96,7 +96,7 @@ void BuildNoAds(ui::Builder root, PopupNoAds& popup) {
   AddArtwork(dialog, "no_ads");
   const auto first = PackCard(dialog, PackageType::NoAds_1, Tone::Navy, 172, popup.packs,
                               "ButtonNoAds_1", {popup, &PopupNoAds::ButtonNoAds_1});
-  Describe(first, "no_ads", "No more ad breaks").Into(popup.objPack_1);
+  Describe(first, "no_ads", "Race on, uninterrupted").Into(popup.objPack_1);
   const auto second = PackCard(dialog, PackageType::NoAds_2, Tone::Navy, 172, popup.packs,
                                "ButtonNoAds_2", {popup, &PopupNoAds::ButtonNoAds_2});
   Describe(second, "no_banner", "No ad breaks, no banner").Into(popup.objPack_2);

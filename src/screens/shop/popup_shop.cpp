@@ -38,6 +38,8 @@ void PopupShop::Init() {
   tweenScroll.Kill();
   scrollRect->SetOffset(0);
   ListenWhileOpen<OnPackInShopChanged>({*this, &PopupShop::UpdateUI_SoldOut});
+  // Not every pack that removes the ads tells the shop.
+  ListenWhileOpen<OnPackageChanged>({*this, &PopupShop::OnOfferTaken});
   UpdateUI();
   tweenDelay.Kill();
   tweenDelay = Tweens::DelayedCall(*this, kScrollDelay, &PopupShop::UpdateUIScroll);

@@ -26,6 +26,7 @@ class PopupShop : public Framework::Popup<PopupShop> {
  private:
   void UpdateUI();
   void UpdateUI_SoldOut();
+  void OnOfferTaken(PackageType /*type*/) { UpdateUI_SoldOut(); }
   void UpdateUIScroll();
   Ref<Object> ScrollTarget() const;
   void OnScrolled();

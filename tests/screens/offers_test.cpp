@@ -1,0 +1,128 @@
+#include <gmock/gmock.h>
+
+#include "engine/os/files.h"
+#include "data/data_connector.h"
+#include "services/screen_openers.h"
+#include "services/ui_manager.h"
+#include "screens/lobby_fixture.h"
+
+namespace Ostrel {
+namespace {
+
+using testing::HasSubstr;
+
+class Offers : public LobbyFixture {
+ protected:
+  static const std::vector<RewardInfo>& RewardsOf(PackageType type) {
+    return Tables().DB_Pack.GetModel(type).rewards;
+  }
+};
+
+TEST_F(Offers, EachPackIsGrantedOnceHoweverOftenItIsTapped) {
+  EnterLobby();
+  const GamePackagePrefs& packs = Progress().GamePackagePrefs;
+  const struct {
+    const char* opener;
+    const char* buy;
+    PackageType type;
+    const bool& owned;
+  } cases[] = {
+      {"ButtonStarterPack", "PopupStarterPack/ButtonBuy_Pack_2", PackageType::StarterPack_2,
+       packs.starterPack_2Unlocked},
+      {"ButtonSpecialOffer", "PopupSpecialOffer/ButtonBuy", PackageType::SpecialOffer,
+       packs.specialOfferUnlocked},
+      {"ButtonCarPack", "PopupCarPack/ButtonBuy", PackageType::CarPack, packs.carPackUnlocked},
+      {"ButtonVipPack", "PopupVIPPack/ButtonBuy", PackageType::VIPPack, packs.vipPackUnlocked},
+      {"ButtonNoAds", "PopupNoAds/ButtonNoAds_3", PackageType::NoAds_3,
+       Progress().GameNoAdsPrefs.unlockPack_3}};
+  Wallet expected = Balances();
+  for (const auto& c : cases) {
+    const std::string opener = fmt::format("PopupMainMenu/{}", c.opener);
+    Play("tap " + opener + "\n wait 0.5");
+    const Vec2 spot = Playtest::CentreOf(session->WaitFor(c.buy));
+    TapRepeatedly(c.buy);
+    // And again while the reward screen and the offer are closing.
+    Play("tap PopupReward/ButtonClose");
+    while (IsActive(c.buy)) session->TapAt(spot);
+    Play("home");
+    Add(expected, RewardsOf(c.type));
+    EXPECT_EQ(Balances(), expected) << c.buy;
+    EXPECT_TRUE(c.owned) << c.buy;
+    EXPECT_FALSE(IsActive(opener));
+  }
+  Relaunch();
+  EXPECT_EQ(Balances(), expected);
+  EXPECT_TRUE(Progress().GameCarPrefs.CarUnlocked(18));
+}
+
+TEST_F(Offers, ShowsPricesAndRewardsAndReportsTheView) {
+  EnterLobby();
+  Play("tap PopupMainMenu/ButtonCarPack");
+  EXPECT_EQ(TextOf("PopupCarPack/txtPrice"), "$7.99");
+  EXPECT_EQ(TextOf("PopupCarPack/txtPriceOld"), "$15.98");
+  EXPECT_EQ(TextOf("PopupCarPack/txtSale"), "50%");
+  EXPECT_EQ(TextOf("PopupCarPack/txtNumber#0"), "Nightjar");
+  EXPECT_EQ(TextOf("PopupCarPack/txtNumber#1"), "X3000");
+
+  Play("wait 10");
+  const std::string sent = ReadFile(options.dataFolder / "analytics.jsonl").value_or("");
+  EXPECT_THAT(sent, HasSubstr("popup_car_pack"));
+  EXPECT_EQ(sent.find("iap_show"), sent.rfind("iap_show"));
+}
+
+TEST_F(Offers, RemoveAdsOffersOnlyBetterPacks) {
+  EnterLobby();
+  for (int taken = 0; taken < 3; ++taken) {
+    UIManager::Instance().OnNoAds(IAPStatusShow::click, {});
+    for (int pack = 1; pack <= 3; ++pack) {
+      EXPECT_EQ(IsActive(fmt::format("PopupNoAds/ButtonNoAds_{}", pack)), pack > taken) << taken;
+    }
+    Play(fmt::format("tap PopupNoAds/ButtonNoAds_{}", taken + 1));
+    CloseReward();
+  }
+}
+
+TEST_F(Offers, BoosterGivesItsSmallPackForAVideoAndItsLargeOneForAPrice) {
+  EnterLobby();
+  Wallet expected = Balances();
+  int closes = 0;
+  const auto open = [&](bool isNitro) {
+    UIManager::Instance().OnFreeBooster(IAPStatusShow::click, false, isNitro,
+                                        Action<>::Unowned([&closes] { ++closes; }));
+  };
+  open(true);
+  Play("tap PopupFreeBoosterPack/ButtonVideo\n home");
+  Add(expected, RewardsOf(PackageType::BoosterNitro_1));
+  open(false);
+  Play("tap PopupFreeBoosterPack/ButtonBuy\n home");
+  Add(expected, RewardsOf(PackageType::BoosterShield_2));
+  EXPECT_EQ(Balances(), expected);
+  EXPECT_EQ(closes, 2);
+
+  open(false);
+  Time::SetScale(0);
+  Play("wait 1.9");
+  EXPECT_FALSE(IsActive("PopupFreeBoosterPack/ButtonClose"));
+  Play("tap PopupFreeBoosterPack/ButtonClose 0.3");
+  EXPECT_EQ(closes, 3);
+}
+
+TEST_F(Offers, FloatingRemoveAdsButtonShowsOnlyOverOtherScreens) {
+  constexpr char kButton[] = "NoAdsButton/ButtonClick";
+  EnterLobby();
+  EXPECT_FALSE(IsActive(kButton));
+  Play("tap PopupMainMenu/ButtonTapToStart\n until PopupGamePlay\n wait 1");
+  EXPECT_FALSE(IsActive(kButton));
+  ScreenOpeners::Get().notification("A toast");
+  Play("wait 1");
+  EXPECT_FALSE(IsActive(kButton));
+  Play("home\n tap PopupMainMenu/ButtonVipPack\n tap NoAdsButton/ButtonClick\n until PopupNoAds");
+  EXPECT_FALSE(IsActive(kButton));
+  Play("tap PopupNoAds/ButtonNoAds_2");
+  CloseReward();
+  EXPECT_TRUE(IsActive("PopupVIPPack"));
+  EXPECT_FALSE(IsActive(kButton));
+}
+
+}  // namespace
+}  // namespace Ostrel
