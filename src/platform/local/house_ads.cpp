@@ -16,7 +16,7 @@ void HouseAds::Initialize(std::string_view) {
 
 void HouseAds::Load(AdFormat format, const std::string& unit) {
   if (!settings.adsAvailable) return Report(&AdEvents::loadFailed, format, unit);
-  World::Post({*this, [this, format, unit] { ready.emplace(format, unit); }});
+  ready.emplace(format, unit);
   Report(&AdEvents::loaded, format, unit);
 }
 
