@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/os/device.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/pools.h"
 #include "engine/scene/scenes.h"
@@ -93,6 +94,10 @@ void GamePlay::ClearRace() {
     // It lingers to the end of the frame, and must not be driven on meanwhile.
     map->GetObject().SetActive(false);
     map->GetObject().Destroy();
+    // Its meshes go at once, or the next map would be built on top of their memory.
+    for (const auto& renderer : map->GetObject().GetAllInChildren<MeshRenderer>()) {
+      renderer->SetMesh(nullptr);
+    }
   }
   carPlayer->Active(false);
   for (const Ref<CarBase>& car : carComputers) car->Active(false);
