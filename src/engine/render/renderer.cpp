@@ -13,14 +13,16 @@ class Sight {
   explicit Sight(const Camera& camera)
       : frustum(camera.ProjectionMatrix() * camera.ViewMatrix()),
         eye(camera.GetObject().Position()),
-        layers(camera.layers) {}
+        layers(camera.layers),
+        closeUpLayers(camera.closeUpLayers) {}
 
   // How far away the renderable is, if the camera sees it.
   std::optional<float> DistanceTo(const Renderable& renderable) const {
-    if (!(layers & MaskOf(renderable.GetObject().layer))) return std::nullopt;
+    const LayerMask layer = MaskOf(renderable.GetObject().layer);
+    if (!(layers & layer)) return std::nullopt;
     const Bounds bounds = renderable.WorldBounds();
     if (!frustum.Touches(bounds)) return std::nullopt;
-    const float distance = bounds.DistanceTo(eye);
+    const float distance = bounds.DistanceTo(eye) * (closeUpLayers & layer ? 0.5f : 1);
     return distance <= renderable.maxDistance ? std::optional(distance) : std::nullopt;
   }
 
@@ -28,6 +30,7 @@ class Sight {
   Frustum frustum;
   Vec3 eye;
   LayerMask layers;
+  LayerMask closeUpLayers;
 };
 
 }  // namespace

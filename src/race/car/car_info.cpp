@@ -8,6 +8,7 @@ namespace Ostrel {
 void CarInfo::Init(std::shared_ptr<RankInfo> rank) {
   rankInfo = std::move(rank);
   txtPlayerName->SetText(rankInfo->name);
+  GetObject().SetActive(true);
   SetEnableNitro(false);
   SetEnableShield(false);
 }

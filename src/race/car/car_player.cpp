@@ -88,7 +88,7 @@ void CarPlayer::OnPhysicsFrame() {
   gamePlay->SetRoadProgress(static_cast<float>(roadProjector->Fraction()));
   gamePlay->camera->SetBlurSpeed(throttle, isNitro);
   gamePlay->camera->SetCameraSpeed(IsCarState(CarState::Start) ? 0 : throttle);
-  wind->lifetimeShare = throttle > kWindyThrottle ? Clamp01(throttle) : 0;
+  wind->lifetimeShare = throttle > kWindyThrottle && !HasFinished() ? Clamp01(throttle) : 0;
 }
 
 void CarPlayer::OnFrame() {

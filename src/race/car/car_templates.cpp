@@ -65,10 +65,22 @@ void AddSenses(Object& root, CarBase& car) {
 
 Object& AddShield(Object& parent) {
   Object& shield = AddPoint(parent, "Shield", {0, 0.7f, 0});
-  shield.Add<MeshRenderer>(MeshBuilder().Smooth().Ellipsoid(kZero, {2.1f, 1.9f, 3.5f}, 18).Build(),
+  shield.Add<MeshRenderer>(MeshBuilder().Smooth().Ellipsoid(kZero, {2, 1.6f, 3.3f}, 24).Build(),
                            Material::Bubble(Color::Hex(0x5CF2A0)));
   shield.SetActive(false);
   return shield;
+}
+
+// A blast, and then flames high enough on the car to be seen from behind it.
+ParticleSystem& AddWreckFire(Object& parent) {
+  ParticleSystem& fire = Framework::AddFire(parent);
+  Object& object = fire.GetObject();
+  object.SetLocalPosition({0, 1.7f, 0.2f});
+  Object& blast = Framework::AddExplosion(object).GetObject();
+  blast.SetLocalRotation(kNoRotation);
+  blast.SetLocalScale(0.7f);
+  object.SetActive(false);
+  return fire;
 }
 
 void AddLooks(Object& root, CarBase& car) {
@@ -80,9 +92,7 @@ void AddLooks(Object& root, CarBase& car) {
   car.bodyTrapCollider = skin.bodyTrapColliderDefault;
 
   car.objShield = AddShield(*car.tfBodyRotate);
-  car.fireEffect = Framework::AddFire(*car.tfBodyRotate);
-  car.fireEffect->GetObject().SetLocalPosition({0, 1, 0.4f});
-  car.fireEffect->GetObject().SetActive(false);
+  car.fireEffect = AddWreckFire(*car.tfBodyRotate);
   car.hitToWallTemplate = kSparks;
   root.Add<CarStatus>().statusPoint = AddPoint(root, "StatusPoint", {0, 1.9f, 0});
 }

@@ -21,6 +21,7 @@
 #include "screens/overlays/popup_block_operation.h"
 #include "screens/overlays/popup_fade.h"
 #include "race/camera/race_camera.h"
+#include "race/car/car_info.h"
 #include "race/car/car_templates.h"
 #include "race/computer/car_ai_manager.h"
 #include "race/flow/lobby.h"
@@ -190,6 +191,8 @@ void GamePlay::Vibrate(int value) {
 void GamePlay::ChangeCameraEndPoint() {
   camera->SetRigActive(false);
   map->end->SetActiveCamera(true);
+  // From the front the field is a bunch, and its names would lie on top of each other.
+  for (const Ref<CarBase>& car : carComputers) car->carInfo->GetObject().SetActive(false);
 }
 
 void GamePlay::MoveToEndPoint() { carPlayer->ChangeCarState(CarBase::CarState::MoveToEndPoint); }

@@ -58,6 +58,7 @@ End& AddFinish(Object& root, const Road& road) {
   camera.nearClip = 1;
   camera.depth = 1;
   camera.isMain = true;
+  camera.closeUpLayers = MaskOf(Layer::CarBody);
 
   End& end = finish.Add<End>();
   end.caneraEnd = camera;
