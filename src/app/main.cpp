@@ -1,6 +1,7 @@
 #include <random>
 
 #include "engine/os/window_runner.h"
+#include "engine/ui/draw/atlas.h"
 #include "app/command_line.h"
 #include "app/game.h"
 #include "app/version.h"
@@ -13,6 +14,8 @@ int main(int argc, char** argv) {
     if (!options) return;
     options->seed = std::random_device()();
 
+    // The loading screen's pictures are decoded while the graphics driver starts.
+    for (const char* sprite : {"brand/splash", "brand/logo"}) ui::PrefetchSprite(sprite);
     Window window({.title = kGameTitle, .size = options->size});
     window.SetIcon(AssetPath("sprites/brand/app_icon.png"));
     Game game(*options);

@@ -1,5 +1,7 @@
 #include "engine/ui/draw/atlas.h"
 
+#include <future>
+#include <map>
 #include <utility>
 
 namespace Ostrel::ui {
@@ -12,6 +14,13 @@ constexpr int kShelfStep = 4;
 // Counted in paintings. An atlas that fills up again this soon is too small for the screen.
 constexpr long kShortLife = 300;
 constexpr long kLargePictureLife = 1800;
+
+std::map<const Sprite*, std::future<std::optional<Bitmap>>> prefetched;
+
+std::optional<Bitmap> ReadPicture(const Sprite& sprite) {
+  auto early = prefetched.extract(&sprite);
+  return early ? early.mapped().get() : Bitmap::LoadPng(sprite.File());
+}
 
 void Premultiply(Bitmap& picture) {
   for (Pixel& p : picture.Pixels()) {
@@ -60,6 +69,11 @@ Patch::Middle MiddleOf(const Bitmap& picture, const Insets& borders) {
 
 }  // namespace
 
+void PrefetchSprite(std::string_view name) {
+  const Sprite& sprite = Sprite::Named(name);
+  prefetched[&sprite] = std::async(std::launch::async, Bitmap::LoadPng, sprite.File());
+}
+
 Atlas::Atlas() : lastReset(-kShortLife) { Reset(Vec2i(kFirstSide)); }
 
 void Atlas::BeginPainting() {
@@ -94,7 +108,7 @@ const Patch& Atlas::OfSprite(const Sprite& sprite, int reduction, bool grey) {
 }
 
 void Atlas::Load(SpriteEntry& entry, const Sprite& sprite, int reduction, bool grey) {
-  const std::optional<Bitmap> file = Bitmap::LoadPng(sprite.File());
+  const std::optional<Bitmap> file = ReadPicture(sprite);
   if (!file) return;
   Bitmap picture = file->Shrunk(reduction);
   if (grey) DrainHues(picture);

@@ -12,6 +12,9 @@
 
 namespace Ostrel::ui {
 
+// Starts to decode a large sprite on another thread, ahead of its first drawing.
+void PrefetchSprite(std::string_view name);
+
 // Where a picture lies in a texture, with its alpha multiplied in.
 struct Patch {
   // None for a picture with nothing in it.
