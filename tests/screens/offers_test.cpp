@@ -41,6 +41,7 @@ TEST_F(Offers, EachPackIsGrantedOnceHoweverOftenItIsTapped) {
     Play("tap " + opener + "\n wait 0.5");
     const Vec2 spot = Playtest::CentreOf(session->WaitFor(c.buy));
     TapRepeatedly(c.buy);
+    EXPECT_FALSE(IsActive("NoAdsButton/ButtonClick"));
     // And again while the reward screen and the offer are closing.
     Play("tap PopupReward/ButtonClose");
     while (IsActive(c.buy)) session->TapAt(spot);

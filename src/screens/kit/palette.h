@@ -25,7 +25,7 @@ inline constexpr Color kSky = Color::Hex(0x6FDCFF);
 // Text of the second rank.
 inline constexpr Color kMuted = Color::Hex(0xB4B9D8);
 // Over whatever lies behind a dialog.
-inline constexpr Color kDim = Color::Hex(0x0B0C16, 0.87f);
+inline constexpr Color kDim = Color::Hex(0x0B0C16, 0.92f);
 }  // namespace Palette
 
 // The colours that buttons, cards, ribbons, tags and bars are drawn in. Not every part is drawn in

@@ -6,6 +6,7 @@
 #include "screens/kit/kit.h"
 #include "screens/lobby/popup_menu_select.h"
 #include "screens/offers/pack_offers.h"
+#include "screens/rewards/popup_reward.h"
 
 namespace Ostrel {
 namespace {
@@ -21,10 +22,11 @@ BasePopup* TopScreen() {
   return PopupManager::Instance ? PopupManager::Instance->GetLastPopup() : nullptr;
 }
 
-bool AllowsButton(const BasePopup& screen) {
-  const Object& object = screen.GetObject();
-  // A toast stays on top of the HUD for the rest of the race, so the HUD need only be open.
-  return !PopupGamePlay::Instance && !object.Get<PopupMenuSelect>() && !object.Get<PopupNoAds>();
+bool AllowsButton(const BasePopup& top) {
+  // These count even under a toast, which stays on top once it has been shown. A second offer taken
+  // over the reward screen would cost the first its closing.
+  if (PopupGamePlay::Instance || PopupNoAds::Instance || PopupReward::Instance) return false;
+  return !top.GetObject().Get<PopupMenuSelect>() && !top.GetObject().Get<PopupNoAds>();
 }
 
 bool IsDialogOpen() {
@@ -48,15 +50,12 @@ void NoAdsButton::OnDeactivated() {
   Server::Get<OnCheckShowButtonNoAds>().RemoveListener({*this, &NoAdsButton::Check});
 }
 
-// A screen's very first opening is not announced, and would leave the button over the first race.
-void NoAdsButton::OnLateFrame() {
-  if (TopScreen() != checkedTop.Get()) Check();
-}
+// The event comes before a screen is open, and not at all when it is first created.
+void NoAdsButton::OnLateFrame() { Check(); }
 
 void NoAdsButton::Check() {
-  checkedTop = TopScreen();
-  const bool shown =
-      checkedTop && !Progress().GameNoAdsPrefs.isRemoveBanner && AllowsButton(*checkedTop);
+  const BasePopup* top = TopScreen();
+  const bool shown = top && !Progress().GameNoAdsPrefs.isRemoveBanner && AllowsButton(*top);
   objButton->SetActive(shown);
   // It keeps clear of a dialog's close button, and otherwise of the lobby's header.
   if (shown) ui::Builder(*objButton).Top(IsDialogOpen() ? kMargin : kHeaderHeight + kMargin);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/ui/builder.h"
-#include "framework/popups/base_popup.h"
 
 namespace Ostrel {
 
@@ -18,8 +17,6 @@ class NoAdsButton : public Component {
 
  private:
   void Check();
-
-  Ref<Framework::BasePopup> checkedTop;
 };
 
 // Adds it to the canvas of the screens, over those that are on it so far.

@@ -17,6 +17,7 @@ class OfferPopup : public Framework::Popup<T> {
 
   void Init() override {
     Framework::BasePopup::Init();
+    taken = false;
     for (const Ref<OfferPack>& pack : packs) pack->UpdateUI();
     UpdateUI();
     AnalyticsManager::Instance().LogEvent_iap_show(product, iapStatusShow, point);
@@ -37,11 +38,15 @@ class OfferPopup : public Framework::Popup<T> {
 
   // For whatever the screen shows besides its packs.
   virtual void UpdateUI() {}
-  void Take(PackageType type) { OfferPack::Take(type, {*this, &OfferPopup::ButtonClose}); }
+  // One pack for each opening.
+  void Take(PackageType type) {
+    if (!std::exchange(taken, true)) OfferPack::Take(type, {*this, &OfferPopup::ButtonClose});
+  }
 
  private:
   IAPStatusShow iapStatusShow = IAPStatusShow::none;
   Action<> onClose;
+  bool taken = false;
 };
 
 }  // namespace Ostrel

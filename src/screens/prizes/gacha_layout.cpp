@@ -95,7 +95,7 @@ void BuildGacha(ui::Builder root, PopupGacha& popup) {
   popup.sprCoin = "goods/coin";
   const auto panel = Dialog(root, popup, "LUCKY CHESTS", Tone::Purple).Size(960, 1500).Y(-60);
   Counter(root, ItemType::Coin).Top(40).Left(50);
-  Counter(root, ItemType::Ticket).Top(40).Right(50);
+  Counter(root, ItemType::Ticket).Top(40).Left(380);
   AddGrandPrize(panel, popup);
   AddLastReward(panel, popup);
   const auto chests = panel.Child("Chests").Size(874, 904).Top(544).Grid(3, 14);
