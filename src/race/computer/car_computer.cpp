@@ -12,6 +12,8 @@ void CarComputer::Init(int carId, GamePlay& race, ApplyTarget& roadFrame,
   fingerDownValue = 0;
   fingerDownValueMultiply = fingerDownValueMultiplyStart;
   carPlayerSkinSetup->Setup(carId, {.isInit = true, .materialType = MaterialType::Paint});
+  body = carPlayerSkinSetup->skinSetup->body;
+  body->ReportVisibility();
 }
 
 void CarComputer::ChangeCarState(CarState state) {

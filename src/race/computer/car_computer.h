@@ -24,10 +24,8 @@ class CarComputer : public CarBase {
   void SlowDown_UseAcceleration() override { SetSlowDown(true); }
 
   Object& CameraTarget() const override { return GetObject(); }
-  bool IsVisible() const override { return isVisible; }
+  bool IsVisible() const override { return body && body->IsVisible(); }
   bool IsPlayer() const override { return false; }
-
-  void OnVisibilityChanged(bool visible) override { isVisible = visible; }
 
   // How fast the throttle eases: from the grid, and from its first revival or teleport on.
   float fingerDownValueMultiplyStart = 0.2f;
@@ -44,7 +42,7 @@ class CarComputer : public CarBase {
   float fingerDownValue = 0;
   float fingerDownValueMultiply = 0.2f;
   float maxFingerDown = 1;
-  bool isVisible = false;
+  Ref<MeshRenderer> body;
 };
 
 }  // namespace Ostrel

@@ -93,6 +93,7 @@ TEST_F(Rivals, ARebuiltRaceKeepsNothingOfTheDiscardedOne) {
   std::set<int> models;
   for (const Ref<CarBase>& car : cars) {
     EXPECT_TRUE(car->IsCarState(CarBase::CarState::Start));
+    EXPECT_TRUE(car->IsVisible());
     EXPECT_FALSE(car->isNitro || car->isShield);
     EXPECT_EQ(car->roadPercent, 0);
     EXPECT_EQ(car->diedInShortRoad, 0);
