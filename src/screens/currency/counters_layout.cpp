@@ -21,9 +21,9 @@ struct CounterStyle {
 // In the order of ItemType.
 constexpr std::array<CounterStyle, 4> kStyles{{
     {"CoinValidate", "coin", 276, AddCounter<CoinValidate>},
-    {"NitroValidate", "nitro", 186, AddCounter<NitroValidate>},
-    {"ShieldValidate", "shield", 186, AddCounter<ShieldValidate>},
-    {"TicketValidate", "ticket", 186, AddCounter<TicketValidate>},
+    {"NitroValidate", "nitro", 196, AddCounter<NitroValidate>},
+    {"ShieldValidate", "shield", 196, AddCounter<ShieldValidate>},
+    {"TicketValidate", "ticket", 196, AddCounter<TicketValidate>},
 }};
 
 }  // namespace
@@ -39,9 +39,9 @@ ui::Builder Counter(ui::Builder parent, ItemType currency, bool leadsToShop) {
   const auto pill = button.Image("kit/pill").Height(68).StretchX(20, 0);
   Icon(button, style.icon).Size(88).Left(-4).Into(counter.to);
   // In a row, the number takes the middle of whatever room the plus leaves it.
-  const auto contents = pill.Child("Contents").Stretch({58, 0, 6, 0}).Row();
-  Heading(contents, "txtValue", "", 44).Width(style.width - 132).Into(counter.txtValue);
-  Icon(contents, "plus").Size(52).Into(counter.objButtonAdd);
+  const auto contents = pill.Child("Contents").Stretch({62, 0, 8, 0}).Row(4);
+  Heading(contents, "txtValue", "", 44).Width(style.width - 142).Into(counter.txtValue);
+  Icon(contents, "plus").Size(48).Into(counter.objButtonAdd);
   return holder;
 }
 

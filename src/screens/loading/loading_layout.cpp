@@ -10,7 +10,7 @@ void BuildFirstLoading(ui::Builder root, PopupFirstLoading& popup) {
   root.Image("brand/splash").Stretch().Cover().BlocksTouch();
   Pulsing(root.Image("brand/logo").Anchor(0.5f, 0.79f), 1.03f, 1.2f);
 
-  const auto loading = root.Child("objLoading").Size(760, 150).Bottom(110).Into(popup.objLoading);
+  const auto loading = root.Child("objLoading").Size(760, 128).Bottom(56).Into(popup.objLoading);
   const auto track = loading.Image("Track", "kit/bar_track").Size(760, 48).Bottom(0);
   track.Image("imgProgress", "kit/bar_amber").Stretch(6).Into(popup.imgProgress);
   Highlight(track).Into(popup.imgLoadingHighlight);

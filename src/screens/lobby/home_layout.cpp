@@ -11,7 +11,7 @@ namespace Ostrel {
 namespace {
 
 constexpr int kAvatars = 6;
-constexpr float kHandSwing = 190;
+constexpr float kHandSwing = 230;
 
 // The race starts as the finger lands, so that the same finger goes on to drive.
 ui::Builder StartButton(ui::Builder parent, std::string name, PopupMainMenu& popup) {
@@ -24,8 +24,7 @@ ui::Builder StartButton(ui::Builder parent, std::string name, PopupMainMenu& pop
 
 void AddSwingingHand(ui::Builder track) {
   const auto swing = track.Child("Swing");
-  swing.Image("kit/knob").Size(68);
-  swing.Image("tutorial/hand").Size(100, 120).At(20, -48);
+  swing.Image("tutorial/hand").Size(100, 120).At(20, -84);
   swing.Add<TweenAnimation>(
       [](Object& self) {
         self.SetLocalPosition({-kHandSwing, 0, 0});
@@ -39,12 +38,14 @@ void AddSwingingHand(ui::Builder track) {
 void AddStartArea(ui::Builder root, PopupMainMenu& popup) {
   StartButton(root, "tfHoldToRide", popup).Stretch({0, kHeaderHeight, 0, kTabBarHeight});
   const auto slide = StartButton(root, "ButtonTapToStart", popup)
-                         .Size(760, 240)
-                         .Bottom(kTabBarHeight + 50)
+                         .Size(760, 200)
+                         .Bottom(kTabBarHeight + 40)
                          .Into(popup.tfHoldToRide_Slide)
                          .Into(popup.tfHoldToRide_SlideTut);
-  Pulsing(Title(slide, "Label", "HOLD TO RIDE", 68).Bottom(0), 1.06f);
-  AddSwingingHand(slide.Image("hud/slide").Size(600, 80).Top(50));
+  slide.Image("kit/capsule").Size(676, 100).Tint(Palette::kInk.WithAlpha(0.6f));
+  const auto track = slide.Image("hud/slide").Size(680, 104);
+  Pulsing(Title(track, "Label", "HOLD TO RIDE", 62), 1.05f);
+  AddSwingingHand(track);
 }
 
 void AddProfile(ui::Builder root) {
@@ -62,10 +63,11 @@ void AddProfile(ui::Builder root) {
 
 ui::Builder SideButton(ui::Builder column, std::string name, std::string_view picture,
                        std::string_view text, Action<> onClick) {
-  const auto button = BareButton(column, std::move(name), std::move(onClick)).Size(176, 184);
-  button.Image("kit/panel_glass").Stretch({6, 16, 6, 8});
-  Rocking(Picture(button, "Picture", picture).Size(152).Top(-6), 3, 0.9f);
-  Title(button, "Label", text, 32).StretchX(4).Bottom(4);
+  const auto button = BareButton(column, std::move(name), std::move(onClick)).Size(172, 192);
+  button.Image("kit/card_dark").Stretch({0, 14, 0, 0});
+  button.Image("kit/frame").Stretch({0, 14, 0, 8}).Tint(Palette::kAmber);
+  Rocking(Picture(button, "Picture", picture).Size(140).Top(-8), 3, 0.9f);
+  Heading(button, "Label", text, 30).StretchX(18).Bottom(18);
   return button;
 }
 
@@ -94,7 +96,7 @@ void AddOffers(ui::Builder root, PopupMainMenu& popup) {
                                 {popup, &Home::Button7DayMission})
                          .Into(popup.objButton7DayMission);
   RedDot<Dot7DayMission>(event).Top(4).Right(-2);
-  const auto countdown = event.Image("Countdown", "kit/pill").Size(170, 46).Bottom(-44);
+  const auto countdown = event.Image("Countdown", "kit/pill").Size(170, 46).Bottom(-48);
   popup.time7DayMissionRemain = countdown.Add<Time7DayMissionRemain>();
   Heading(countdown, "txtTime", "", 30)
       .StretchX(12)
@@ -106,7 +108,7 @@ void BuildMainMenu(ui::Builder root, PopupMainMenu& popup) {
   popup.ignoreMaskClose = true;
   AddStartArea(root, popup);
   AddProfile(root);
-  Title(root, "txtLevel", "", 120).StretchX(200).Top(290).Into(popup.txtLevel);
+  Title(root, "txtLevel", "", 120).StretchX(200).Top(262).Into(popup.txtLevel);
   AddOffers(root, popup);
 }
 

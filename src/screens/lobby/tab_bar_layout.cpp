@@ -22,7 +22,7 @@ void AddHeader(ui::Builder root) {
       .Top(0)
       .Gradient(Palette::kInk.WithAlpha(0.6f), Palette::kInk.WithAlpha(0));
   const auto header = root.Child("Header").StretchX().Height(kHeaderHeight).Top(0).BlocksTouch();
-  const auto counters = header.Child("Counters").Height(120).Left(22).Row(16).FitContent();
+  const auto counters = header.Child("Counters").Height(120).Left(22).Row(12).FitContent();
   for (const ItemType kind :
        {ItemType::Coin, ItemType::Nitro, ItemType::Shield, ItemType::Ticket}) {
     Counter(counters, kind, true);

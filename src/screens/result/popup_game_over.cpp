@@ -133,6 +133,8 @@ Routine PopupGameOver::OfferButtons() {
     co_await Wait(kButtonPopSeconds);
     co_await WaitRealTime(1.5f);
   }
+  objDeclineFace->SetActive(!HasTripleCoins());
+  objCollectFace->SetActive(HasTripleCoins());
   objButtonNothanks->SetActive(true);
 }
 

@@ -30,6 +30,9 @@ class PopupGameOver : public Framework::Popup<PopupGameOver> {
   Ref<Object> objButtonVideo;
   Ref<Object> objButtonUpgrade;
   Ref<Object> objButtonNothanks;
+  // With triple coins that button is the only one, and there is nothing for it to decline.
+  Ref<Object> objDeclineFace;
+  Ref<Object> objCollectFace;
   Ref<VideoAndTicket> videoAndTicket;
 
  private:

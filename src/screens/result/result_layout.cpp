@@ -49,7 +49,7 @@ void BuildGameOver(ui::Builder root, PopupGameOver& popup) {
   const auto stage = Overlay(root, popup);
   Counter(root, ItemType::Coin).Left(22).Top(15);
 
-  stage.Image("kit/confetti").Size(1040, 420).Y(700).Cover();
+  stage.Image("kit/confetti").Y(730);
   LabelOf(Ribbon(stage, "RACE COMPLETE").Size(900, 150).Y(630)).Get<ui::Label>().style.size = 78;
   const auto column = stage.Child("Rows").Size(kRowSize.x, kRows * (kRowSize.y + kRowGap)).Y(50);
   column.Column(kRowGap).Gather(0.5f, 0).Into(popup.verticalLayoutGroup);
@@ -64,9 +64,10 @@ void BuildGameOver(ui::Builder root, PopupGameOver& popup) {
               {popup, &PopupGameOver::ButtonVideo})
       .At(240, -540)
       .Into(popup.objButtonVideo);
-  TextButton(stage, "ButtonClose", "No thanks", {popup, &PopupGameOver::ButtonClose})
-      .Y(-720)
-      .Into(popup.objButtonNothanks);
+  const auto close = TextButton(stage, "ButtonClose", "No thanks", {popup, &PopupGameOver::ButtonClose});
+  LabelOf(close.Y(-720).Into(popup.objButtonNothanks)).Into(popup.objDeclineFace);
+  const auto collect = close.Image("Collect", "kit/button_green").Size(520, 140).Y(30).BlocksTouch();
+  Title(collect.Into(popup.objCollectFace), "Label", "COLLECT x3", 54, ToneInk(Tone::Green)).Y(8);
 }
 
 }  // namespace
