@@ -29,7 +29,7 @@ class Interface final : public TouchSurface {
   // Does nothing if another field has the focus.
   void Unfocus(InputField& field);
 
-  // The share of the screen's height that canvases leave free at the bottom, as for a banner.
+  // The share of the screen's height that canvases leave free at the bottom, for an opaque banner.
   float bottomInset = 0;
   // What is left to them, in pixels.
   Box UsableArea() const;

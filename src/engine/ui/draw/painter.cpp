@@ -34,7 +34,8 @@ float SliceShrink(const Sprite& sprite, const Box& box, int axis) {
 
 }  // namespace
 
-void Painter::Begin(Vec2i screenSize) {
+void Painter::Begin(Vec2i screenSize, const Box& usableArea) {
+  usable = usableArea;
   screen = {Vec2(0), Vec2(screenSize)};
   coversScreen = false;
   batcher.Clear();
@@ -205,7 +206,7 @@ void Painter::Emit(Polygon& polygon, const Patch& patch, bool opaque) {
   if (bounds.IsEmpty()) return;
   if (Area(bounds) < Area(screen) * kLargeShare) return batcher.Add(polygon, {patch.texture});
 
-  if (opaque && look.toScreen.IsUpright() && Area(bounds) >= Area(screen) - 1) {
+  if (opaque && look.toScreen.IsUpright() && Area(bounds.Within(usable)) >= Area(usable) - 1) {
     batcher.Clear();
     coversScreen = true;
   }

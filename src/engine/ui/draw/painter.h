@@ -36,7 +36,8 @@ struct Ink {
 // Turns the elements' drawing into triangles. Clipping is done here, so it never splits a draw.
 class Painter {
  public:
-  void Begin(Vec2i screenSize);
+  // Outside `usableArea` lies only what is opaque, such as a banner.
+  void Begin(Vec2i screenSize, const Box& usableArea);
   // False if the frame must be painted once more from Begin.
   bool IsComplete() const { return !atlas.HasOverflowed(); }
   // Whether something opaque fills the screen, so that nothing behind the interface can be seen.
@@ -72,6 +73,7 @@ class Painter {
   std::vector<TexturePtr> borrowed;
   Look look;
   Box screen;
+  Box usable;
   bool coversScreen = false;
 };
 
