@@ -1,6 +1,8 @@
 set(SOURCE_ASSETS ${PROJECT_SOURCE_DIR}/assets)
 set(PACKED_ASSETS ${PROJECT_BINARY_DIR}/assets)
 
+set(SHRINK_PICTURES ${CMAKE_CURRENT_LIST_DIR}/shrink_pictures.cmake)
+
 # Everything under PACKED_ASSETS. Each packing step makes itself a dependency of this target.
 add_custom_target(assets ALL)
 

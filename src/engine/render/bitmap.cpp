@@ -22,16 +22,19 @@ std::uint8_t ToByte(float value) {
 }
 
 Pixel AverageOfBlock(const Bitmap& bitmap, int left, int top, int size) {
-  Color sum{0, 0, 0, 0};
+  glm::vec<4, std::int64_t> sum(0);
   for (int y = top; y < top + size; ++y) {
-    for (int x = left; x < left + size; ++x) {
-      const Color c = ToColor(bitmap.At(x, y));
-      sum = {sum.r + c.r * c.a, sum.g + c.g * c.a, sum.b + c.b * c.a, sum.a + c.a};
+    const std::size_t first = static_cast<std::size_t>(y) * bitmap.Width() + left;
+    for (const Pixel p : bitmap.Pixels().subspan(first, size)) {
+      sum += glm::ivec4(p.r * p.a, p.g * p.a, p.b * p.a, p.a);
     }
   }
   if (sum.a == 0) return {};
-  return ToPixel(
-      {sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, sum.a / static_cast<float>(size * size)});
+  const auto mean = [](std::int64_t total, std::int64_t weight) {
+    return static_cast<std::uint8_t>((total + weight / 2) / weight);
+  };
+  const std::int64_t count = std::int64_t{size} * size;
+  return {mean(sum.r, sum.a), mean(sum.g, sum.a), mean(sum.b, sum.a), mean(sum.a, count)};
 }
 
 }  // namespace

@@ -7,9 +7,11 @@
 namespace Ostrel::ui {
 namespace {
 
-constexpr int kFirstSide = 1024;
+// At 540 pixels across, this holds the lobby and the race together.
+constexpr Vec2i kFirstSize{1024, 1536};
 constexpr int kLargestSide = 4096;
-constexpr int kLargestSharedSide = 500;
+// A picture that would take more of the atlas than this gets a texture of its own.
+constexpr float kLargestShare = 1.0f / 32;
 constexpr int kShelfStep = 4;
 // Counted in paintings. An atlas that fills up again this soon is too small for the screen.
 constexpr long kShortLife = 300;
@@ -74,7 +76,7 @@ void PrefetchSprite(std::string_view name) {
   prefetched[&sprite] = std::async(std::launch::async, Bitmap::LoadPng, sprite.File());
 }
 
-Atlas::Atlas() : lastReset(-kShortLife) { Reset(Vec2i(kFirstSide)); }
+Atlas::Atlas() : lastReset(-kShortLife) { Reset(kFirstSize); }
 
 void Atlas::BeginPainting() {
   ++painting;
@@ -116,7 +118,8 @@ void Atlas::Load(SpriteEntry& entry, const Sprite& sprite, int reduction, bool g
   const Patch::Middle middle =
       MiddleOf(picture, sprite.slice * (1.0f / static_cast<float>(reduction)));
   const Vec2 size(picture.Width(), picture.Height());
-  if (std::max(size.x, size.y) <= kLargestSharedSide) {
+  const Vec2 pageSize(page->Width(), page->Height());
+  if (size.x * size.y <= pageSize.x * pageSize.y * kLargestShare && size.x < pageSize.x / 2) {
     entry.patch = Add(picture);
   } else {
     entry.ownTexture = std::make_unique<Texture>(std::move(picture));
