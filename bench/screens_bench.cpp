@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include "engine/render/renderer.h"
 #include "engine/render/gpu/context.h"
+#include "engine/render/renderer.h"
 #include "data/data_connector.h"
 #include "data/data_manager.h"
 #include "services/screen_openers.h"
@@ -31,7 +31,10 @@ constexpr struct {
     {"home", [] {}},
     {"race", [] { GamePlay::Instance->StartMovement(); }},
     {"result", [] { PopupGameOver::Show(2, Tables().DB_GameOver.GetModel(0), {}); }},
-    {"reward", [] { PopupReward::Show({{ItemType::Coin, 100}, {ItemType::Car, 1, 3}}); }},
+    {"reward",
+     [] {
+       PopupReward::Show({{ItemType::Coin, 100}, {ItemType::Car, 1, 3}});
+     }},
     {"shop", SelectTab<FutureMainMenuType::Shop>},
     {"quests", SelectTab<FutureMainMenuType::Quest>},
     {"garage", SelectTab<FutureMainMenuType::Garage>},
@@ -69,7 +72,10 @@ void FirstOpening(benchmark::State& state) {
   }
   state.SetLabel(screen.name);
 }
-BENCHMARK(FirstOpening)->DenseRange(0, std::size(kScreens) - 1)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstOpening)
+    ->DenseRange(0, std::size(kScreens) - 1)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 // A whole frame, the scene behind the screen included.
 void SteadyFrame(benchmark::State& state) {
@@ -79,11 +85,15 @@ void SteadyFrame(benchmark::State& state) {
   game.session.Wait(1);
   const long before = allocationCount;
   for (auto _ : state) game.session.RunFrame();
-  state.counters["allocations"] = {static_cast<double>(allocationCount - before), benchmark::Counter::kAvgIterations};
+  state.counters["allocations"] = {static_cast<double>(allocationCount - before),
+                                   benchmark::Counter::kAvgIterations};
   state.counters["draws"] = gpu::Counts().draws;
   state.SetLabel(screen.name);
 }
-BENCHMARK(SteadyFrame)->DenseRange(0, std::size(kScreens) - 1)->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(SteadyFrame)
+    ->DenseRange(0, std::size(kScreens) - 1)
+    ->Iterations(30)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Ostrel

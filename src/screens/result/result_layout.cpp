@@ -64,9 +64,11 @@ void BuildGameOver(ui::Builder root, PopupGameOver& popup) {
               {popup, &PopupGameOver::ButtonVideo})
       .At(240, -540)
       .Into(popup.objButtonVideo);
-  const auto close = TextButton(stage, "ButtonClose", "No thanks", {popup, &PopupGameOver::ButtonClose});
+  const auto close =
+      TextButton(stage, "ButtonClose", "No thanks", {popup, &PopupGameOver::ButtonClose});
   LabelOf(close.Y(-720).Into(popup.objButtonNothanks)).Into(popup.objDeclineFace);
-  const auto collect = close.Image("Collect", "kit/button_green").Size(520, 140).Y(30).BlocksTouch();
+  const auto collect =
+      close.Image("Collect", "kit/button_green").Size(520, 140).Y(30).BlocksTouch();
   Title(collect.Into(popup.objCollectFace), "Label", "COLLECT x3", 54, ToneInk(Tone::Green)).Y(8);
 }
 
