@@ -11,7 +11,7 @@ namespace Ostrel {
 class CarPlayerSkinSetup;
 
 // From this far away a car is drawn coarsely, and its smaller parts not at all.
-inline constexpr float kFarCarDistance = 24;
+inline constexpr float kFarCarDistance = 16;
 
 // One object for each wheel: back and front, right and left.
 struct FourWheels {

@@ -58,7 +58,12 @@ Mesh::Mesh(std::vector<Vertex> meshVertices, std::vector<std::uint32_t> meshIndi
   for (const Vertex& vertex : vertices) bounds.Include(vertex.position);
 }
 
-void Mesh::Draw() const {
+void Mesh::UnloadIfIdleSince(long frame) const {
+  if (lastDrawn < frame) geometry.Unload();
+}
+
+void Mesh::Draw(long frame) const {
+  lastDrawn = frame;
   if (!geometry.IsUploaded()) geometry.Upload(vertices, indices);
   geometry.Draw();
 }

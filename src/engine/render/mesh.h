@@ -71,13 +71,16 @@ class Mesh {
   int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
   const Bounds& LocalBounds() const { return bounds; }
 
-  void Draw() const;
+  void Draw(long frame) const;
+  // Frees the driver's copy unless it has been drawn in that frame or since.
+  void UnloadIfIdleSince(long frame) const;
 
  private:
   std::vector<Vertex> vertices;
   std::vector<std::uint32_t> indices;
   Bounds bounds;
   mutable gpu::Geometry geometry;
+  mutable long lastDrawn = 0;
 };
 
 using MeshPtr = std::shared_ptr<const Mesh>;

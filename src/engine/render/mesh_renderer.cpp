@@ -68,6 +68,13 @@ void MeshRenderer::Submit(DrawList& list, float distance) const {
   if (chosen) list.AddMesh(*chosen, material, GetObject().Matrix(), distance);
 }
 
+void MeshRenderer::UnloadIfIdleSince(long frame) const {
+  if (mesh) mesh->UnloadIfIdleSince(frame);
+  for (const StandIn& standIn : standIns) {
+    if (standIn.mesh) standIn.mesh->UnloadIfIdleSince(frame);
+  }
+}
+
 MeshRenderer& AddBlobShadow(Object& parent, const Vec2& size, float opacity) {
   return AddPatch(parent.AddChild("Shadow"), size,
                   Material::Transparent(kBlack.WithAlpha(opacity)));

@@ -22,6 +22,7 @@ class MeshRenderer : public Renderable {
 
   Bounds WorldBounds() const override;
   void Submit(DrawList& list, float distance) const override;
+  void UnloadIfIdleSince(long frame) const override;
 
  private:
   struct StandIn {

@@ -21,6 +21,7 @@ class Renderable : public Component {
   // Empty when there is nothing to draw.
   virtual Bounds WorldBounds() const = 0;
   virtual void Submit(DrawList& list, float distance) const = 0;
+  virtual void UnloadIfIdleSince(long /*frame*/) const {}
 
   void OnActivated() override;
   void OnDeactivated() override;

@@ -52,7 +52,9 @@ void Renderer::Remove(Renderable& renderable) {
 void Renderer::Run(Phase phase) {
   if (phase != Phase::DrawScene) return;
   UpdateVisibility();
-  if (drawing) Draw();
+  if (!drawing) return;
+  Draw();
+  UnloadIdleMeshes();
 }
 
 void Renderer::UpdateVisibility() {
@@ -68,6 +70,15 @@ void Renderer::UpdateVisibility() {
   // By index: a listener may start watching something else.
   for (std::size_t i = 0; i < watched.size(); ++i) {
     if (Renderable* each = watched[i].Get()) each->SetVisible(each->seen);
+  }
+}
+
+// Or the driver would end a race holding a second copy of the whole track.
+void Renderer::UnloadIdleMeshes() const {
+  constexpr long kIdleFrames = 120;
+  const long frame = Time::Frame();
+  for (std::size_t i = frame % kIdleFrames; i < renderables.size(); i += kIdleFrames) {
+    renderables[i]->UnloadIfIdleSince(frame - kIdleFrames);
   }
 }
 

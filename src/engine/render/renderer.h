@@ -43,6 +43,7 @@ class Renderer : public System {
 
   void Add(Renderable& renderable);
   void Remove(Renderable& renderable);
+  void UnloadIdleMeshes() const;
   void SortCameras();
   void UpdateVisibility();
   const Light* LightFor(const Camera& camera) const;

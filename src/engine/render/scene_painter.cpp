@@ -121,7 +121,7 @@ void ScenePainter::DrawMesh(const DrawList::MeshDraw& draw) {
     material.texture->Bind();
   }
   gpu::SetState(StateFor(material, normals.mirrored != view.upsideDown));
-  draw.mesh->Draw();
+  draw.mesh->Draw(Time::Frame());
 }
 
 void ScenePainter::DrawSprites() {

@@ -161,6 +161,18 @@ TEST_F(Drawing, BuffersGoWithTheirMesh) {
   EXPECT_EQ(gpu::LiveBufferCount(), before);
 }
 
+TEST_F(Drawing, AMeshLongOutOfSightIsUnloadedAndComesBack) {
+  Object& card = AddCard({0, 0, 4}, Material::Unlit(kRed)).GetObject();
+  Shot();
+  const int inSight = gpu::LiveBufferCount();
+  card.SetLocalPosition({0, 0, -4});
+  Renderer::Get().SetDrawing(true);
+  RunSeconds(5);
+  EXPECT_LT(gpu::LiveBufferCount(), inSight);
+  card.SetLocalPosition({0, 0, 4});
+  EXPECT_TRUE(Shows(Middle(), kRed));
+}
+
 using Undrawn = WorldTest;
 
 TEST_F(Undrawn, AMeshOutlivesItsContext) {

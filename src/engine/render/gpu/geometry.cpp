@@ -43,6 +43,13 @@ void Geometry::UploadBytes(std::span<const std::byte> vertices,
   indexCount = indices.size();
 }
 
+void Geometry::Unload() {
+  vertexArray = {};
+  vertexBuffer = {};
+  indexBuffer = {};
+  indexCount = 0;
+}
+
 void Geometry::Draw(std::size_t firstIndex, std::size_t count) const {
   if (count == 0) return;
   if (!IsUploaded() || firstIndex + count > indexCount) {

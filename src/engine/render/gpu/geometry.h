@@ -39,6 +39,8 @@ class Geometry {
     UploadBytes(std::as_bytes(std::span(vertices)), indices);
   }
 
+  void Unload();
+
   // With the program in use, the bound textures and the last state set.
   void Draw() const { Draw(0, indexCount); }
   void Draw(std::size_t firstIndex, std::size_t count) const;
