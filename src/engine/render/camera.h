@@ -44,7 +44,7 @@ class Camera : public Component {
   int depth = 0;
   bool isMain = false;
   LayerMask layers = kAllLayers;
-  // For a long lens: what is on these layers is drawn in the detail of half its distance.
+  // For a long lens: what is on these layers is drawn in the detail of a third of its distance.
   LayerMask closeUpLayers = 0;
   Backdrop backdrop = Backdrop::Sky;
   Color background = kBlack;

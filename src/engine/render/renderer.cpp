@@ -7,6 +7,8 @@
 namespace Ostrel {
 namespace {
 
+constexpr float kCloseUp = 1.0f / 3;
+
 // Tests renderables against one camera.
 class Sight {
  public:
@@ -22,7 +24,7 @@ class Sight {
     if (!(layers & layer)) return std::nullopt;
     const Bounds bounds = renderable.WorldBounds();
     if (!frustum.Touches(bounds)) return std::nullopt;
-    const float distance = bounds.DistanceTo(eye) * (closeUpLayers & layer ? 0.5f : 1);
+    const float distance = bounds.DistanceTo(eye) * (closeUpLayers & layer ? kCloseUp : 1);
     return distance <= renderable.maxDistance ? std::optional(distance) : std::nullopt;
   }
 
