@@ -12,6 +12,8 @@ set(CMAKE_CXX_FLAGS_SANITIZED
      -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS")
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wsuggest-override)
+# This warning takes each source of a joined folder for a header.
+add_compile_options(-Wno-subobject-linkage)
 # No fused multiply-add, so that one seed gives one race on every machine.
 add_compile_options(-ffp-contract=off)
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED FMT_SHARED)

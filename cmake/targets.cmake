@@ -3,6 +3,8 @@ set(PACKED_ASSETS ${PROJECT_BINARY_DIR}/assets)
 
 set(SHRINK_PICTURES ${CMAKE_CURRENT_LIST_DIR}/shrink_pictures.cmake)
 
+option(OSTREL_JOIN_FOLDERS "Compile the files of each folder together" ON)
+
 # Everything under PACKED_ASSETS. Each packing step makes itself a dependency of this target.
 add_custom_target(assets ALL)
 
@@ -18,7 +20,19 @@ target_precompile_headers(common_headers PRIVATE
 function(ostrel_sources out folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  foreach(source IN LISTS sources)
+    cmake_path(GET source PARENT_PATH group)
+    cmake_path(RELATIVE_PATH group BASE_DIRECTORY ${PROJECT_SOURCE_DIR})
+    string(MAKE_C_IDENTIFIER ${group} group)
+    set_property(SOURCE ${source} PROPERTY UNITY_GROUP ${group})
+  endforeach()
   set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
+# Compiles the files of each folder as one unit, since most of a file's cost is in its headers.
+# Names in unnamed namespaces must therefore differ within a folder.
+function(ostrel_join_folders target)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ${OSTREL_JOIN_FOLDERS} UNITY_BUILD_MODE GROUP)
 endfunction()
 
 # ostrel_library(<name> <folder> [<library>...]): a static library of a folder's sources.
@@ -30,6 +44,7 @@ function(ostrel_library name folder)
   add_library(${name} STATIC ${sources})
   target_link_libraries(${name} PUBLIC ${ARGN})
   target_precompile_headers(${name} REUSE_FROM common_headers)
+  ostrel_join_folders(${name})
 endfunction()
 
 # ostrel_tool(<name> [<library>...]): the program in the current folder of tools/. All but its

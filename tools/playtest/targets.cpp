@@ -11,14 +11,14 @@
 namespace Ostrel::Playtest {
 namespace {
 
-struct Step {
+struct PathStep {
   std::string_view name;
   unsigned skip = 0;
 };
 
-std::optional<Step> ParseStep(std::string_view text) {
+std::optional<PathStep> ParseStep(std::string_view text) {
   const size_t mark = text.find('#');
-  Step step{text.substr(0, mark)};
+  PathStep step{text.substr(0, mark)};
   if (step.name.empty()) return std::nullopt;
   if (mark == std::string_view::npos) return step;
   const char* const end = text.data() + text.size();
@@ -27,7 +27,7 @@ std::optional<Step> ParseStep(std::string_view text) {
 }
 
 // Depth first. Counts `step.skip` down as it passes matches.
-Object* FindBelow(const Object& parent, Step& step) {
+Object* FindBelow(const Object& parent, PathStep& step) {
   for (Object& child : parent.Children()) {
     if (!child.IsActiveSelf()) continue;
     if (child.name == step.name && !child.IsDoomed() && step.skip-- == 0) return &child;
@@ -38,7 +38,7 @@ Object* FindBelow(const Object& parent, Step& step) {
 
 Object* FindFrom(const Object& parent, std::string_view target) {
   const size_t slash = target.find('/');
-  std::optional<Step> step = ParseStep(target.substr(0, slash));
+  std::optional<PathStep> step = ParseStep(target.substr(0, slash));
   Object* found = step ? FindBelow(parent, *step) : nullptr;
   if (!found || slash == std::string_view::npos) return found;
   return FindFrom(*found, target.substr(slash + 1));

@@ -20,12 +20,12 @@ struct Pool {
   std::vector<Entry> entries;
 };
 
-struct Registry : System {
+struct PoolRegistry : System {
   std::map<std::string, Pool, std::less<>> pools;
 };
 
 Pool& PoolNamed(std::string_view name) {
-  auto& pools = World::Use<Registry>().pools;
+  auto& pools = World::Use<PoolRegistry>().pools;
   auto found = pools.find(name);
   if (found == pools.end()) found = pools.emplace(name, Pool()).first;
 

@@ -39,7 +39,7 @@ Vec3 SurfaceNormal(std::span<const RoadSection> sections, std::size_t index, flo
   return Normalized(glm::cross(along, sections[index].right));
 }
 
-CollisionMesh Surface(const Road& road) {
+CollisionMesh SurfaceMesh(const Road& road) {
   const auto sections = road.Sections();
   CollisionMesh mesh;
   std::vector<Vec3> near, far, normals;
@@ -102,7 +102,7 @@ void AddRunUps(Object& parent, const Road& road) {
 }  // namespace
 
 void BuildRoadColliders(Object& parent, const Road& road) {
-  AddCollider(parent, "Surface", Layer::Road, Geometry::Mesh(Surface(road)));
+  AddCollider(parent, "Surface", Layer::Road, Geometry::Mesh(SurfaceMesh(road)));
   CollisionMesh walls;
   AddWall(walls, road, -1);
   AddWall(walls, road, 1);

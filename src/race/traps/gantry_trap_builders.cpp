@@ -30,7 +30,7 @@ void AddGantry(PieceSite& site, float z, float reach = 1) {
   mesh.Use(kIron).Box({middle, kGirderHeight, 0}, {span + 1.4f, 1.7f, 1.2f});
   StripedPanel(mesh, {middle, kGirderHeight, -0.63f}, {span + 0.8f, 1.1f});
   for (const float x : {left, right}) {
-    mesh.Use(kSteel).Box({x, kGirderHeight / 2, 0}, {0.8f, kGirderHeight, 0.8f});
+    mesh.Use(kBareSteel).Box({x, kGirderHeight / 2, 0}, {0.8f, kGirderHeight, 0.8f});
     mesh.Use(kRed).Box({x, 0.2f, 0}, {1.3f, 4.4f, 1.4f});
     mesh.Beam({x, kGirderHeight - 3, 0},
               {x < middle ? x + 2.4f : x - 2.4f, kGirderHeight - 0.6f, 0}, 0.5f, 0.45f);
@@ -42,7 +42,7 @@ void AddGantry(PieceSite& site, float z, float reach = 1) {
 // Reaches down from the girder to an axle.
 void AddMast(MeshBuilder& mesh, float x, float axleHeight) {
   mesh.Use(kIron).Beam({x, kGirderHeight, kBehind}, {x, axleHeight - 0.5f, kBehind}, 0.9f, 0.9f);
-  mesh.Use(kSteel).Cylinder({x, axleHeight, 0}, {x, axleHeight, kBehind}, 0.35f, 6);
+  mesh.Use(kBareSteel).Cylinder({x, axleHeight, 0}, {x, axleHeight, kBehind}, 0.35f, 6);
 }
 
 Object& AddHammerArm(Object& parent) {

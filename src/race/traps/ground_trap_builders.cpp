@@ -20,8 +20,8 @@ void AddPost(PieceSite& site, float x, float height, float radius) {
 
 // The slot or rail that something runs in, too low to touch a car.
 void AddTrack(MeshBuilder& mesh, float width, float depth) {
-  mesh.Use(kSteel).Box({0, 0.05f, 0}, {width, 0.2f, depth});
-  mesh.Use(kRubber).Box({0, 0.08f, 0}, {width - 0.4f, 0.2f, depth * 0.4f});
+  mesh.Use(kBareSteel).Box({0, 0.05f, 0}, {width, 0.2f, depth});
+  mesh.Use(kTar).Box({0, 0.08f, 0}, {width - 0.4f, 0.2f, depth * 0.4f});
 }
 
 template <class Trap>
@@ -79,7 +79,7 @@ void BuildTyres(PieceSite& site) {
         .Smooth(80)
         .Lathe(profile, 8,
                [&](int band, int) {
-                 return band > count * 2                         ? kRubber
+                 return band > count * 2                         ? kTar
                         : std::min(band / 2, count - 1) % 2 == 0 ? kRed
                                                                  : kWhitePaint;
                })

@@ -28,7 +28,7 @@ TrapCollider& AddPadTrigger(PieceSite& site, float width) {
 }
 
 Object& AddLitBomb(Object& parent) {
-  Object& bomb = AddPart(parent, "Bomb", TrapModels::Bomb()).GetObject();
+  Object& bomb = AddPart(parent, "Bomb", TrapModels::BombBall()).GetObject();
   Object& fuse = bomb.AddChild("Fuse");
   fuse.SetLocalPosition(TrapModels::kFuseTip);
   fuse.Add<ParticleSystem>(ParticleStyle{.shape = ParticleShape::Streak,
@@ -115,7 +115,8 @@ void BuildWindow(PieceSite& site) {
   site.Found<Trap_Idle>();
   const float left = site.EdgeX(-1, 0.3f), right = site.EdgeX(1, 0.3f);
   for (const float x : {left - 0.3f, right + 0.3f}) {
-    site.fixed.Use(kSteel).BevelledBox({x, kHeight / 2, 0}, {0.7f, kHeight + 1.2f, 0.8f}, 0.12f);
+    site.fixed.Use(kBareSteel)
+        .BevelledBox({x, kHeight / 2, 0}, {0.7f, kHeight + 1.2f, 0.8f}, 0.12f);
     site.fixed.Use(Color::Hex(0x4FE0FF), 0, 1).Box({x, kHeight / 2, -0.4f}, {0.25f, kHeight, 0.1f});
   }
 

@@ -37,7 +37,7 @@ void Lamp(MeshBuilder& mesh, const Vec3& foot, float radius) {
 }
 
 void Spike(MeshBuilder& mesh, const Vec3& root, const Vec3& reach, float radius) {
-  mesh.PushMatrix(Compose(root, FromToRotation(kUp, reach))).Use(kSteel);
+  mesh.PushMatrix(Compose(root, FromToRotation(kUp, reach))).Use(kBareSteel);
   mesh.Lathe({{radius, 0}, {0, glm::length(reach)}}, 5).Pop();
 }
 
@@ -47,7 +47,7 @@ void WarningSign(MeshBuilder& mesh, const Vec3& center, float radius) {
   };
   mesh.Push({.at = center, .scale = Vec3(radius)}).Use(kRed).Extrude(triangle(1), 0.12f);
   mesh.Push({{0, 0, -0.08f}}).Use(kAmber).Polygon(triangle(0.7f)).Pop();
-  mesh.Push({{0, 0, -0.1f}}).Use(kRubber);
+  mesh.Push({{0, 0, -0.1f}}).Use(kTar);
   mesh.Polygon({{-0.08f, 0.36f}, {0.08f, 0.36f}, {0.045f, -0.08f}, {-0.045f, -0.08f}});
   mesh.Disc({0, -0.21f, 0}, kBack, 0.075f, 6).Pop().Pop();
 }
@@ -76,7 +76,7 @@ void BuildSawBlade(MeshBuilder& mesh) {
     outline.insert(outline.end(),
                    {Polar(angle, 0.77f), Polar(angle + 16, 0.93f), Polar(angle + 32, 1)});
   }
-  mesh.Use(kSteel).Extrude(outline, 0.07f);
+  mesh.Use(kBareSteel).Extrude(outline, 0.07f);
   mesh.Use(kRed).Cone({0, 0, 0}, {0, 0, -0.09f}, 0.68f, 0.58f, 16);
   mesh.Use(kRed).Disc({0, 0, 0.05f}, kForward, 0.62f, 12);
   mesh.Around(kForward, 3, [&] {
@@ -106,23 +106,25 @@ void BuildRotor(MeshBuilder& mesh) {
   mesh.Around(kForward, 4, [&] {
     mesh.Use(kRed).Extrude(
         {{-0.35f, 0.5f}, {0.35f, 0.5f}, {0.55f, 2}, {0.3f, 3.5f}, {-0.75f, 3.3f}}, 0.36f);
-    mesh.Use(kSteel).Extrude({{0.2f, 0.9f},
-                              {1, 2.1f},
-                              {0.95f, 3.3f},
-                              {0.2f, 3.95f},
-                              {-1.15f, kRotorRadius - 0.15f},
-                              {-0.6f, 3}},
-                             0.14f);
+    mesh.Use(kBareSteel)
+        .Extrude({{0.2f, 0.9f},
+                  {1, 2.1f},
+                  {0.95f, 3.3f},
+                  {0.2f, 3.95f},
+                  {-1.15f, kRotorRadius - 0.15f},
+                  {-0.6f, 3}},
+                 0.14f);
   });
   Hub(mesh, 0.9f, 0.4f);
 }
 
 void BuildHammer(MeshBuilder& mesh) {
   const float half = kHammerHead.x / 2, radius = kHammerHead.y / 2;
-  mesh.Smooth(50).Use(kSteel).Cylinder({0, 1.1f, 0}, {0, -kHammerReach, 0}, 0.33f, 8);
+  mesh.Smooth(50).Use(kBareSteel).Cylinder({0, 1.1f, 0}, {0, -kHammerReach, 0}, 0.33f, 8);
   mesh.Use(kRed).Cylinder({0, 0.9f, 0}, {0, 1.7f, 0}, 0.6f, 8);
   mesh.Push({.at = {0, -kHammerReach, 0}, .turn = {0, 0, 90}}).Smooth(40);
-  const std::array<Surface, 7> bands{kSteel, kSteel, kIron, kRed, kIron, kSteel, kSteel};
+  const std::array<Surface, 7> bands{kBareSteel, kBareSteel, kIron,     kRed,
+                                     kIron,      kBareSteel, kBareSteel};
   mesh.Lathe({{0, -half},
               {radius, -half},
               {radius * 1.06f, 0.55f - half},
@@ -138,7 +140,7 @@ void BuildHammer(MeshBuilder& mesh) {
 }
 
 void BuildMace(MeshBuilder& mesh) {
-  mesh.Smooth(50).Use(kSteel).Cylinder(kZero, {0, -kPendulumReach, 0}, 0.24f, 8);
+  mesh.Smooth(50).Use(kBareSteel).Cylinder(kZero, {0, -kPendulumReach, 0}, 0.24f, 8);
   mesh.Push({{0, -kPendulumReach, 0}}).Use(kRed).Sphere(kZero, kMaceRadius, 12);
   mesh.Use(kIron)
       .Cone(kUp * (kMaceRadius - 0.2f), kUp * (kMaceRadius + 0.6f), 0.7f, 0.3f, 8)
@@ -155,7 +157,7 @@ void BuildMace(MeshBuilder& mesh) {
 
 void BuildGate(MeshBuilder& mesh) {
   mesh.Use(kRed).BevelledBox({0, 2.35f, 0}, {kGate.x, 2.9f, kGate.z}, 0.15f);
-  mesh.Use(kSteel).Box({0, 1, 0}, {kGate.x, 0.35f, kGate.z + 0.1f});
+  mesh.Use(kBareSteel).Box({0, 1, 0}, {kGate.x, 0.35f, kGate.z + 0.1f});
   StripedPanel(mesh, {0, 3.1f, -0.43f}, {kGate.x - 0.5f, 0.9f});
   mesh.Use(kWhitePaint).Box({0, 1.9f, -0.4f}, {3.4f, 0.6f, 0.1f});
   for (int i = -2; i <= 2; ++i) Spike(mesh, {i * 1.15f, 0.9f, 0}, kDown * 0.9f, 0.42f);
@@ -188,13 +190,13 @@ void BuildContainer(MeshBuilder& mesh) {
     for (const float z : {-1.0f, 1.0f})
       mesh.Use(kIron).Box({half.x - 0.15f, 0, z * (half.z - 0.15f)}, {0.34f, kContainer.y, 0.34f});
     for (const float x : {0.35f, 1.15f})
-      mesh.Use(kSteel).Box({x, 0.35f, 0.05f - half.z}, {0.14f, 3, 0.14f});
+      mesh.Use(kBareSteel).Box({x, 0.35f, 0.05f - half.z}, {0.14f, 3, 0.14f});
   });
   mesh.Use(kIron).Box({0, half.y - 0.15f, 0.15f - half.z}, {kContainer.x, 0.3f, 0.3f});
   StripedPanel(mesh, {0, 0.45f - half.y, -half.z}, {kContainer.x - 0.6f, 0.8f});
   // The ram that lifts it slides up through the gantry.
   mesh.Use(kIron).Box({0, half.y + 0.15f, 0}, {2.6f, 0.5f, 4.5f});
-  mesh.Smooth().Use(kSteel).Cylinder(kUp * half.y, kUp * 11.0f, 0.35f, 8).Pop();
+  mesh.Smooth().Use(kBareSteel).Cylinder(kUp * half.y, kUp * 11.0f, 0.35f, 8).Pop();
 }
 
 void BuildSpikeBed(MeshBuilder& mesh) {
@@ -203,7 +205,7 @@ void BuildSpikeBed(MeshBuilder& mesh) {
     for (int i = 0; i < count; ++i) {
       mesh.Push({{(i - (count - 1) / 2.0f) * 1.25f, 0, row * 1.15f}});
       mesh.Lathe({{0.58f, 0}, {0.36f, 1.5f}, {0, kSpikeBed.y}}, 5,
-                 [](int band, int) { return band == 0 ? kRed : kSteel; })
+                 [](int band, int) { return band == 0 ? kRed : kBareSteel; })
           .Pop();
     }
   }
@@ -211,7 +213,7 @@ void BuildSpikeBed(MeshBuilder& mesh) {
 
 void BuildCrate(MeshBuilder& mesh) {
   const float half = kCrate / 2, inner = half - 0.3f;
-  mesh.Use(kSteel).BevelledBox(kZero, Vec3(kCrate), 0.12f);
+  mesh.Use(kBareSteel).BevelledBox(kZero, Vec3(kCrate), 0.12f);
   const auto face = [&] {
     mesh.Push({{0, 0, -half - 0.02f}})
         .Use(kRed)
@@ -237,7 +239,7 @@ void BuildCrate(MeshBuilder& mesh) {
 void BuildBomb(MeshBuilder& mesh) {
   mesh.Smooth().Use(Color::Hex(0x262A3C), 1, 0.25f).Sphere(kZero, 1, 14);
   mesh.Use(kRed).Lathe({{0.99f, -0.3f}, {1.04f, 0}, {0.99f, 0.3f}}, 14);
-  mesh.Use(kSteel).Cylinder(kUp * 0.9f, kUp * 1.22f, 0.32f, 8);
+  mesh.Use(kBareSteel).Cylinder(kUp * 0.9f, kUp * 1.22f, 0.32f, 8);
   mesh.Use(Color::Hex(0xE8C48A), 0, 0.4f)
       .Tube({kUp * 1.2f, {0.03f, 1.5f, 0}, {0.22f, 1.74f, 0}, kFuseTip}, 0.08f, 0.07f, 5);
   mesh.Flat().Around(kUp, 2, [&] { WarningSign(mesh, {0, -0.05f, -1.02f}, 0.58f); });
@@ -258,13 +260,13 @@ void BuildSquid(MeshBuilder& mesh) {
   mesh.Mirrored([&] {
     mesh.Use(pale).Extrude({{0, 4.7f}, {1.55f, 3.45f}, {1.3f, 3.1f}, {0.3f, 2.9f}}, 0.16f);
     mesh.Use(kWhitePaint).Ellipsoid({0.48f, 2.1f, -0.88f}, {0.46f, 0.54f, 0.3f}, 8);
-    mesh.Use(kRubber).Disc({0.4f, 2.05f, -1.19f}, kBack, 0.22f, 8);
+    mesh.Use(kTar).Disc({0.4f, 2.05f, -1.19f}, kBack, 0.22f, 8);
   });
   mesh.Use(pale).Torus({0, 1.35f, -1.08f}, kBack, 0.2f, 0.1f, 7, 4);
 }
 
 void BuildLaserHead(MeshBuilder& mesh) {
-  const std::array<Surface, 5> bands{kRed, kRed, kSteel, kIron, kMarkRed};
+  const std::array<Surface, 5> bands{kRed, kRed, kBareSteel, kIron, kMarkRed};
   mesh.Push({.turn = {90, 0, 0}}).Smooth();
   mesh.Lathe({{0, -1}, {0.85f, -0.8f}, {0.85f, 0.4f}, {0.55f, 1}, {0.55f, 1.4f}, {0, 1.6f}}, 8,
              [&](int band, int) { return bands.at(band); })
@@ -284,7 +286,7 @@ MeshPtr Container() { return SharedMesh<BuildContainer>(); }
 MeshPtr SpikeBed() { return SharedMesh<BuildSpikeBed>(); }
 MeshPtr Squid() { return SharedMesh<BuildSquid>(); }
 MeshPtr Crate() { return SharedMesh<BuildCrate>(); }
-MeshPtr Bomb() { return SharedMesh<BuildBomb>(); }
+MeshPtr BombBall() { return SharedMesh<BuildBomb>(); }
 MeshPtr LaserHead() { return SharedMesh<BuildLaserHead>(); }
 
 }  // namespace Ostrel::TrapModels

@@ -8,9 +8,9 @@ namespace Ostrel::Trim {
 // They glow a little, so that a trap stands out against the light and at night.
 inline constexpr Surface kRed{Color::Hex(0xF01E28), 0.45f, 0.42f};
 inline constexpr Surface kDarkRed{Color::Hex(0xA80F1C), 0.3f, 0.35f};
-inline constexpr Surface kSteel{Color::Hex(0xD5DDE8), 0.9f, 0.3f};
+inline constexpr Surface kBareSteel{Color::Hex(0xD5DDE8), 0.9f, 0.3f};
 inline constexpr Surface kIron{Color::Hex(0x4A5366), 0.5f, 0.2f};
-inline constexpr Surface kRubber{Color::Hex(0x1D2029), 0.2f, 0.1f};
+inline constexpr Surface kTar{Color::Hex(0x1D2029), 0.2f, 0.1f};
 inline constexpr Surface kWhitePaint{Color::Hex(0xFAFAFA), 0.3f, 0.5f};
 inline constexpr Surface kAmber{Color::Hex(0xFFC21A), 0, 1};
 inline constexpr Surface kMarkRed{Color::Hex(0xF0303A), 0, 0.8f};
@@ -58,7 +58,7 @@ MeshPtr SpikeBed();
 MeshPtr Squid();
 // These are centred on it. The bomb has a radius of 1.
 MeshPtr Crate();
-MeshPtr Bomb();
+MeshPtr BombBall();
 inline constexpr Vec3 kFuseTip{0.55f, 1.85f, 0};
 // Points along +Z.
 MeshPtr LaserHead();

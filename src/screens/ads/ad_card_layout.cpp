@@ -7,7 +7,7 @@ namespace Ostrel {
 namespace {
 
 // Above every screen and the banner.
-constexpr int kSortingOrder = 1000;
+constexpr int kCardOrder = 1000;
 
 struct Style {
   // The object's tag, which tells tools what kind of ad it is.
@@ -88,7 +88,7 @@ void BuildAdCard(ui::Builder root, AdCard& card, AdFormat format) {
   Random random(Time::Frame());
   card.seconds = style.seconds;
   root.GetObject().tag = style.kind;
-  root.Add<ui::Canvas>(kSortingOrder, ui::Canvas::Space::WholeScreen).FitToScreen();
+  root.Add<ui::Canvas>(kCardOrder, ui::Canvas::Space::WholeScreen).FitToScreen();
 
   root.Fill(style.top).Gradient(style.top, style.bottom).BlocksTouch();
   AddShowcase(root, card, FeaturedCarAt(random.Next()));

@@ -8,7 +8,7 @@ namespace Ostrel {
 namespace {
 
 // Above every screen.
-constexpr int kSortingOrder = 900;
+constexpr int kBannerOrder = 900;
 constexpr Color kTop = Color::Hex(0x3A2A7A);
 constexpr Color kBottom = Color::Hex(0x1E1844);
 
@@ -17,7 +17,7 @@ struct HouseBanner : System {
 };
 
 ui::Builder AddStrip(ui::Builder root) {
-  root.Add<ui::Canvas>(kSortingOrder, ui::Canvas::Space::WholeScreen).FitToScreen();
+  root.Add<ui::Canvas>(kBannerOrder, ui::Canvas::Space::WholeScreen).FitToScreen();
   const auto strip = root.Child("Strip");
   strip.GetRect().SetAnchors({0, 0}, {1, BannerStrip::kShareOfScreen});
   strip.GetRect().SetOffsets({});
@@ -31,7 +31,7 @@ ui::Builder AddBox(ui::Builder strip) {
   return box;
 }
 
-ui::Builder AddTip(ui::Builder strip) {
+ui::Builder AddBannerTip(ui::Builder strip) {
   const auto row = strip.Child("Tip").Size(1080, 112).Y(-2);
   auto& tip = row.Add<BannerTip>();
   Tag(row, "AdMark", "AD", Tone::Amber).Scale(0.8f).Left(12);
@@ -56,7 +56,7 @@ void ShowHouseBanner(bool visible, const BannerOptions& options) {
       const auto strip = AddStrip(root);
       strip.Fill(options.background);
       AddBox(strip);
-      AddTip(strip);
+      AddBannerTip(strip);
     });
     banner->KeepAcrossScenes();
   }
@@ -67,7 +67,7 @@ void BuildBannerSlot(Object& root) {
   auto& slot = root.Add<BannerManager>();
   const auto strip = AddStrip(root);
   AddBox(strip).Hidden().Into(slot.objBannerBox);
-  const auto tip = AddTip(strip).Hidden().Into(slot.objBanner);
+  const auto tip = AddBannerTip(strip).Hidden().Into(slot.objBanner);
   // The button stands where the car would.
   tip.Get<BannerTip>().imgCar->GetObject().SetActive(false);
 

@@ -10,7 +10,7 @@ namespace {
 constexpr float kSlideSeconds = 0.5f;
 constexpr float kHiddenHeights = 4;
 constexpr Vec2 kHoleOffset{0, 100};
-constexpr Vec2 kHoleScale{1.2f, 1.2f};
+constexpr Vec2 kTabHoleScale{1.2f, 1.2f};
 
 }  // namespace
 
@@ -102,7 +102,7 @@ void PopupMenuSelect::ShowStorage() { PointAt(FutureMainMenuType::Garage); }
 
 void PopupMenuSelect::PointAt(FutureMainMenuType tab) {
   Object& target = itemMenuSelects.at(static_cast<std::size_t>(tab))->GetObject();
-  PopupTutorial::PointAt(target, kHoleOffset, kHoleScale);
+  PopupTutorial::PointAt(target, kHoleOffset, kTabHoleScale);
 }
 
 }  // namespace Ostrel

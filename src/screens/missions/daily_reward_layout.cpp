@@ -9,9 +9,9 @@
 namespace Ostrel {
 namespace {
 
-constexpr float kInnerWidth = 880;
+constexpr float kCalendarWidth = 880;
 constexpr float kGap = 20;
-constexpr Vec2 kDaySize{(kInnerWidth - 2 * kGap) / 3, 280};
+constexpr Vec2 kDaySize{(kCalendarWidth - 2 * kGap) / 3, 280};
 constexpr int kLastDay = 7;
 
 void AddPrize(ui::Builder row, float width, ItemDailyReward& day) {
@@ -24,7 +24,7 @@ void AddPrize(ui::Builder row, float width, ItemDailyReward& day) {
 void AddDay(ui::Builder parent, int number, PopupDailyReward& popup) {
   const bool isLast = number == kLastDay;
   const auto card = Card(parent, "ButtonClick", isLast ? Tone::Purple : Tone::Navy)
-                        .Size(isLast ? kInnerWidth : kDaySize.x, kDaySize.y);
+                        .Size(isLast ? kCalendarWidth : kDaySize.x, kDaySize.y);
   ItemDailyReward& day = *popup.lstItemDailyReward.emplace_back(card.Add<ItemDailyReward>());
   card.OnClick<Framework::UIButton>({day, &ItemDailyReward::ButtonClick}).Into(day.btnClaim);
 
@@ -49,7 +49,7 @@ void BuildDailyReward(ui::Builder root, PopupDailyReward& popup) {
       .Stretch({40, 20, 400, 20})
       .Align(ui::Align::Left);
 
-  const auto week = dialog.Child("Week").Width(kInnerWidth).Grid(3, kGap).FitContent();
+  const auto week = dialog.Child("Week").Width(kCalendarWidth).Grid(3, kGap).FitContent();
   week.Get<ui::Layout>().spacing.y = 30;
   for (int number = 1; number < kLastDay; ++number) AddDay(week, number, popup);
   AddDay(dialog, kLastDay, popup);

@@ -8,7 +8,7 @@
 namespace Ostrel {
 namespace {
 
-Game7DayMissionPrefs& Event() { return Progress().Game7DayMissionPrefs; }
+Game7DayMissionPrefs& EventProgress() { return Progress().Game7DayMissionPrefs; }
 
 const DB_7DayMission_Model& RowOf(const DayMissionPrefs& mission) {
   return Tables().DB_7DayMission.GetModel(mission.missionType);
@@ -58,7 +58,7 @@ void Popup7DayMission::Init() {
   BasePopup::Init();
   time7DayMissionRemain->FollowEvent();
   objBoxDetail->Close();
-  FillCells(lstItemBoxProgress, std::ssize(Event().lstDayMissionProgressPrefs),
+  FillCells(lstItemBoxProgress, std::ssize(EventProgress().lstDayMissionProgressPrefs),
             [this](ItemBoxProgress& box, int key) {
               box.Init(key, {*this, &Popup7DayMission::OnClickRewardProgress});
             });
@@ -79,7 +79,7 @@ void Popup7DayMission::OnDayClick(ItemDay& tab) {
 void Popup7DayMission::UpdateUI() {
   content->SetOffset(0);
   const int day = curItemDay->Day();
-  const std::vector<DayMissionPrefs*> missions = Event().GetMissionOfDay(day);
+  const std::vector<DayMissionPrefs*> missions = EventProgress().GetMissionOfDay(day);
   // Back into the table's order, which the last day's sorting has upset.
   for (const Ref<Item7DayMission>& row : lstItem7DayMission) row->GetObject().MakeLastSibling();
   FillCells(lstItem7DayMission, std::ssize(missions), [&](Item7DayMission& row, int index) {
@@ -105,18 +105,18 @@ void Popup7DayMission::UpdateUI_Mission(Item7DayMission& row, DayMissionPrefs& m
 }
 
 void Popup7DayMission::UpdateUI_Progress() {
-  Event().CheckUnlockReward();
-  sldRewardProgress->SetValue(GetProgressValue(Event().exp, Tables().DB_7DayMission_Box));
+  EventProgress().CheckUnlockReward();
+  sldRewardProgress->SetValue(GetProgressValue(EventProgress().exp, Tables().DB_7DayMission_Box));
   for (const Ref<ItemBoxProgress>& box : lstItemBoxProgress) {
     if (box->GetObject().IsActiveSelf()) box->UpdateUI_Button();
   }
-  txtCurExp->SetNumber(Event().exp);
+  txtCurExp->SetNumber(EventProgress().exp);
 }
 
 void Popup7DayMission::OnClaimReward(Item7DayMission& row, DayMissionPrefs& mission) {
   const int day = curItemDay->Day();
   mission.Claim(day);
-  Event().SetExp(RowOf(mission).Exp(day));
+  EventProgress().SetExp(RowOf(mission).Exp(day));
   UpdateUI_Mission(row, mission);
   UpdateUI_Progress();
   row.CollectReward();

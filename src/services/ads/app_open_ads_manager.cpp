@@ -8,7 +8,7 @@
 namespace Ostrel {
 namespace {
 
-AdNetwork& Network() { return *Platform::Get().secondAdNetwork; }
+AdNetwork& SecondNetwork() { return *Platform::Get().secondAdNetwork; }
 
 }  // namespace
 
@@ -25,8 +25,8 @@ void AppOpenAdsManager::OnRemoteCompleted() {
 }
 
 void AppOpenAdsManager::StartLoading() {
-  AdEvents& appOpen = Network().Events(AdFormat::AppOpen);
-  AdEvents& interstitial = Network().Events(AdFormat::Interstitial);
+  AdEvents& appOpen = SecondNetwork().Events(AdFormat::AppOpen);
+  AdEvents& interstitial = SecondNetwork().Events(AdFormat::Interstitial);
   for (AdEvents* events : {&appOpen, &interstitial}) {
     events->hidden.AddListener({*this, [this](const AdInfo&) { Finish(true); }});
     events->displayFailed.AddListener({*this, [this](const AdInfo&) { Finish(false); }});
@@ -37,7 +37,7 @@ void AppOpenAdsManager::StartLoading() {
                                          isLoading_Inter = false;
                                          OnLoadOpenAds_Interstitial();
                                        }});
-  Network().Initialize(Platform::Get().settings.adSdkKey);
+  SecondNetwork().Initialize(Platform::Get().settings.adSdkKey);
   OnLoadAdsDefault(true);
   OnLoadOpenAds_Interstitial();
 }
@@ -58,8 +58,8 @@ void AppOpenAdsManager::ShowAdIfAvailable() {
 }
 
 bool AppOpenAdsManager::ShowIfReady(AdFormat format, const std::string& unit) {
-  isShowingAd = Network().IsReady(format, unit);
-  if (isShowingAd) Network().Show(format, unit);
+  isShowingAd = SecondNetwork().IsReady(format, unit);
+  if (isShowingAd) SecondNetwork().Show(format, unit);
   return isShowingAd;
 }
 
@@ -73,7 +73,7 @@ void AppOpenAdsManager::OnLoadAdsDefault(bool isResetID) {
     currentTimesLoadOpenAds = 0;
     currentAppOpenAdsID = 0;
   }
-  if (std::string unit; GetOpenAdsID(unit)) Network().Load(AdFormat::AppOpen, unit);
+  if (std::string unit; GetOpenAdsID(unit)) SecondNetwork().Load(AdFormat::AppOpen, unit);
 }
 
 void AppOpenAdsManager::AppOpenAdsLoadFailed() {
@@ -93,7 +93,7 @@ bool AppOpenAdsManager::GetOpenAdsID(std::string& id) const {
 void AppOpenAdsManager::OnLoadOpenAds_Interstitial() {
   if (isLoading_Inter || !GetBannerID(interstitialUnit)) return;
   isLoading_Inter = true;
-  Network().Load(AdFormat::Interstitial, interstitialUnit);
+  SecondNetwork().Load(AdFormat::Interstitial, interstitialUnit);
 }
 
 bool AppOpenAdsManager::GetBannerID(std::string& id) {

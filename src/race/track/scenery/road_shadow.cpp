@@ -6,7 +6,7 @@ namespace Ostrel {
 namespace {
 
 // Above the deck and its flecks, below the paint.
-constexpr float kLift = 0.045f;
+constexpr float kShadowLift = 0.045f;
 constexpr float kSmallestArea = 0.05f;
 // A shadow is only laid on road that is about level.
 constexpr float kLevelEnough = 0.9f;
@@ -67,7 +67,8 @@ void Lay(Chunks& chunks, const Road& road, const RoadSection& section, const Pat
   const Vec3 shade = theme.road.surface.Rgb() * Mix(theme.light.ambient.sky.Rgb(), kOne, 0.3f);
   const auto corner = [&](std::size_t i) {
     const Vec2 place = patch.corners[i];
-    return BakedMesh::Corner{road.At(place.y).At(place.x, kLift), {shade.r, shade.g, shade.b}};
+    return BakedMesh::Corner{road.At(place.y).At(place.x, kShadowLift),
+                             {shade.r, shade.g, shade.b}};
   };
   BakedMesh& mesh = chunks.At(section.distance, Chunks::Reach::Close);
   const Sight above{{section.At(0, Road::kHeadroom)}};
