@@ -7,9 +7,10 @@
 namespace Ostrel::ui {
 namespace {
 
-// At 540 pixels across, this holds the lobby and the race together.
-constexpr Vec2i kFirstSize{1024, 1536};
-constexpr int kLargestSide = 4096;
+// At 540 pixels across, this holds the lobby and the race together. No side of a texture here is a
+// power of two: for each kind of size, Mesa without a GPU stops to compile the shader again.
+constexpr Vec2i kFirstSize{1020, 1530};
+constexpr int kLargestSide = 4 * kFirstSize.x;
 // A picture that would take more of the atlas than this gets a texture of its own.
 constexpr float kLargestShare = 1.0f / 32;
 constexpr int kShelfStep = 4;
@@ -52,6 +53,14 @@ Bitmap WithBorder(const Bitmap& picture) {
     framed.At(x, picture.Height() + 1) = framed.At(x, picture.Height());
   }
   return framed;
+}
+
+// Of a picture whose border begins at `corner`.
+Patch PatchAt(const Texture& texture, Vec2 corner, Vec2 size) {
+  const Vec2 whole(texture.Width(), texture.Height());
+  const Vec2 topLeft = (corner + 1.0f) / whole;
+  const Vec2 bottomRight = topLeft + size / whole;
+  return {&texture, {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}}, size};
 }
 
 Patch::Middle MiddleOf(const Bitmap& picture, const Insets& borders) {
@@ -113,6 +122,7 @@ void Atlas::Load(SpriteEntry& entry, const Sprite& sprite, int reduction, bool g
   const std::optional<Bitmap> file = ReadPicture(sprite);
   if (!file) return;
   Bitmap picture = file->Shrunk(reduction);
+  if (picture.Pixels().empty()) return;
   if (grey) DrainHues(picture);
   Premultiply(picture);
   const Patch::Middle middle =
@@ -122,8 +132,8 @@ void Atlas::Load(SpriteEntry& entry, const Sprite& sprite, int reduction, bool g
   if (size.x * size.y <= pageSize.x * pageSize.y * kLargestShare && size.x < pageSize.x / 2) {
     entry.patch = Add(picture);
   } else {
-    entry.ownTexture = std::make_unique<Texture>(std::move(picture));
-    entry.patch = {entry.ownTexture.get(), {{0, 1}, {1, 0}}, size};
+    entry.ownTexture = std::make_unique<Texture>(WithBorder(picture));
+    entry.patch = PatchAt(*entry.ownTexture, Vec2i(0), size);
   }
   entry.patch.middle = middle;
 }
@@ -150,10 +160,7 @@ Patch Atlas::Add(const Bitmap& picture) {
     return {};
   }
   page->Paste(WithBorder(picture), corner->x, corner->y);
-  const Vec2 pageSize(page->Width(), page->Height());
-  const Vec2 topLeft = Vec2(*corner + 1) / pageSize;
-  const Vec2 bottomRight = Vec2(*corner + 1 + size) / pageSize;
-  return {page.get(), {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}}, size};
+  return PatchAt(*page, *corner, size);
 }
 
 std::optional<Vec2i> Atlas::FindRoom(Vec2i size) {

@@ -63,6 +63,8 @@ void Batcher::Add(const Polygon& polygon, const Style& style) {
   batches.back().indexCount = indices.size() - batches.back().firstIndex;
 }
 
+void Batcher::Rehearse(const Style& style) { Add(Polygon::Of({}, {}, kClear, kClear), style); }
+
 void Batcher::Submit(Vec2 screenSize) {
   if (indices.empty()) return;
   gpu::BindScreen();

@@ -26,6 +26,8 @@ class Batcher {
   void Clear();
   // In pixels, with its colours' alpha multiplied in.
   void Add(const Polygon& polygon, const Style& style);
+  // Adds a draw of nothing, which has the driver compile what the style needs.
+  void Rehearse(const Style& style);
   void Submit(Vec2 screenSize);
 
  private:

@@ -12,6 +12,7 @@ constexpr float kMaxMagnification = 1.15f;
 constexpr float kSmallTextPixels = 26;
 constexpr float kMaxGlyphPixels = 400;
 constexpr int kHoleSegments = 48;
+constexpr int kRehearsalFrame = 5;
 
 float Area(const Box& box) { return box.Size().x * box.Size().y; }
 
@@ -41,6 +42,17 @@ void Painter::Begin(Vec2i screenSize, const Box& usableArea) {
   batcher.Clear();
   borrowed.clear();
   atlas.BeginPainting();
+}
+
+void Painter::Submit() {
+  // Early, so that no screen stalls as it first opens, but not so early as to delay the launch.
+  if (++framesDrawn == kRehearsalFrame) {
+    for (const bool opaque : {false, true}) {
+      batcher.Rehearse({nullptr, opaque});
+      batcher.Rehearse({atlas.White().texture, opaque});
+    }
+  }
+  batcher.Submit(screen.Size());
 }
 
 bool Painter::CanShow(const Box& box) const {

@@ -42,7 +42,7 @@ class Painter {
   bool IsComplete() const { return !atlas.HasOverflowed(); }
   // Whether something opaque fills the screen, so that nothing behind the interface can be seen.
   bool CoversScreen() const { return coversScreen; }
-  void Submit() { batcher.Submit(screen.Size()); }
+  void Submit();
 
   // Holds for all the calls below.
   void SetLook(const Look& value) { look = value; }
@@ -75,6 +75,7 @@ class Painter {
   Box screen;
   Box usable;
   bool coversScreen = false;
+  long framesDrawn = 0;
 };
 
 }  // namespace Ostrel::ui
