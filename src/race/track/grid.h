@@ -19,8 +19,8 @@ inline constexpr std::array<GridSlot, 6> kGrid{
     {{0, 32}, {-3.8f, 38}, {3.8f, 42}, {-3.8f, 47}, {3.8f, 51}, {-3.8f, 56}}};
 
 inline Vec3 FinishCameraPosition(const Road& road) {
-  const RoadSection section = road.At(road.FinishLine() + 122);
-  return section.At(2.5f, 6);
+  const RoadSection section = road.At(road.FinishLine() + 130);
+  return section.At(0, 5.5f);
 }
 
 }  // namespace Ostrel

@@ -18,7 +18,7 @@ namespace {
 
 // Far wider and higher than the road, so that no car gets past it.
 constexpr Vec3 kFinishZone{60, 40, 6};
-constexpr float kFinishFieldOfView = 46;
+constexpr float kFinishFieldOfView = 41;
 
 void AddGrid(Map& map, const Road& road) {
   Object& grid = map.GetObject().AddChild("Grid");
@@ -52,7 +52,7 @@ End& AddFinish(Object& root, const Road& road) {
   Object& view = finish.AddChild("FinishCamera");
   view.SetActive(false);
   view.SetPosition(FinishCameraPosition(road));
-  view.LookAt(line.At(0, 4));
+  view.LookAt(line.At(0, 6));
   Camera& camera = view.Add<Camera>();
   camera.fieldOfView = kFinishFieldOfView;
   camera.nearClip = 1;

@@ -12,6 +12,8 @@ constexpr float kWallHeight = 5;
 constexpr float kLedge = 0.8f;
 // Cars revive nowhere within 50 of a plate, so these keep a run-up of 150 to the lip free.
 constexpr std::array kRunUpPlates{5.0f, 100.0f};
+constexpr float kWaterMargin = 200;
+constexpr float kWaterDepth = 10;
 
 // Adds two rows of points and the triangles between them, unless the first row is there already.
 void AddBand(CollisionMesh& mesh, std::span<const Vec3> near, std::span<const Vec3> far) {
@@ -86,6 +88,20 @@ Collider& AddCollider(Object& parent, std::string name, int layer, Geometry geom
   return object.Add<Collider>(std::move(geometry));
 }
 
+// A car that falls in is wrecked at once, before the camera can follow it under.
+void AddWater(Object& parent, const Road& road) {
+  Vec3 low(0), high(0);
+  for (const RoadSection& section : road.Sections()) {
+    low = glm::min(low, section.position - kWaterMargin);
+    high = glm::max(high, section.position + kWaterMargin);
+  }
+  high.y = road.Plan().water;
+  low.y = high.y - kWaterDepth;
+  Object& water = parent.AddChild("Water");
+  water.layer = Layer::OutOfRoad;
+  water.Add<Collider>(Geometry::Box(high - low, (low + high) / 2.0f), Collider::Kind::Trigger);
+}
+
 void AddRunUps(Object& parent, const Road& road) {
   const auto& stretches = road.Plan().stretches;
   for (std::size_t i = 0; i < stretches.size(); ++i) {
@@ -107,6 +123,7 @@ void BuildRoadColliders(Object& parent, const Road& road) {
   AddWall(walls, road, -1);
   AddWall(walls, road, 1);
   AddCollider(parent, "Walls", Layer::Wall, Geometry::Mesh(std::move(walls))).SetSurface(0);
+  AddWater(parent, road);
   AddRunUps(parent, road);
 }
 

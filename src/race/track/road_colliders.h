@@ -5,7 +5,8 @@
 
 namespace Ostrel {
 
-// Adds what cars feel of a road: its surface, its walls and the run-ups to its jumps.
+// Adds what cars feel of a road: its surface, its walls, the water below and the run-ups to its
+// jumps.
 void BuildRoadColliders(Object& parent, const Road& road);
 
 }  // namespace Ostrel

@@ -13,7 +13,7 @@ constexpr float kSmallChunk = 40;
 constexpr float kLargeChunk = 64;
 constexpr float kWindowChunk = 192;
 // How far off each reach ends.
-constexpr std::array<float, 4> kRanges{52, 110, 80, 320};
+constexpr std::array<float, 4> kRanges{48, 104, 70, 300};
 constexpr float kFineTileRange = 210;
 // Beyond this share of its depth the fog leaves too little to be worth drawing.
 constexpr float kLastOfFog = 0.86f;
@@ -71,7 +71,8 @@ Chunks::Pair& Chunks::TileAt(const Vec3& position) {
 }
 
 void Chunks::AddProp(const PropModel& model, const Mat4& pose, float distance, float shade,
-                     bool isLandmark) {
+                     Role role) {
+  const bool isLandmark = role == Role::Landmark;
   const Bounds bounds = model.bounds.Transformed(pose);
   const Vec3 center = bounds.Center();
   const float radius = glm::length(bounds.Size()) / 2;

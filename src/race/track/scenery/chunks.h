@@ -15,6 +15,9 @@ class Chunks {
   // `Distant` is what stands in for `Middle` from farther off.
   enum class Reach { Close, Near, Middle, Distant };
 
+  // A landmark shows as far as the land does; other props by how tall they are.
+  enum class Role { Scenery, Landmark };
+
   // One draw, which has less to it from farther off.
   struct Pair {
     explicit Pair(const Daylight& light) : nearer(light), farther(light) {}
@@ -32,9 +35,8 @@ class Chunks {
   BakedMesh& At(float distance, Reach reach);
   // The meshes of the square that `position` is in, which show until the fog hides them.
   Pair& TileAt(const Vec3& position);
-  // The taller the prop, the farther it shows; a landmark shows as far as the land does.
   void AddProp(const PropModel& model, const Mat4& pose, float distance, float shade,
-               bool isLandmark);
+               Role role);
 
   // Makes each mesh a child of `parent`.
   void Attach(Object& parent);

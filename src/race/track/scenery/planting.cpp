@@ -1,7 +1,6 @@
 #include "race/track/scenery/planting.h"
 
 #include "engine/core/random.h"
-#include "race/track/grid.h"
 #include "race/track/scenery/road_surface.h"
 
 namespace Ostrel {
@@ -9,7 +8,8 @@ namespace {
 
 // Props that span the road are drawn for this half width.
 constexpr float kUsualHalfWidth = 7;
-constexpr float kHoopSpacing = 22;
+constexpr float kGantryClearing = 26;
+constexpr float kHoopSpacing = 26;
 constexpr float kChevronSpacing = 20;
 // Degrees a unit from which a bend gets signs.
 constexpr float kSharpBend = 0.3f;
@@ -27,16 +27,11 @@ class Planter {
   void PlantGantries() {
     Span(Named("start_gantry"), road.At(road.StartLine()));
     Span(Named("finish_arch"), road.At(road.FinishLine()));
-    claims.push_back({FinishCameraPosition(road), 9});
-    for (const float side : {-1.0f, 1.0f}) {
-      for (const float distance : {road.StartLine() - 14, road.FinishLine() + 26}) {
-        const RoadSection section = road.At(distance);
-        const Vec3 foot = section.At(side * (section.halfWidth + 11));
-        if (foot.y - terrain.HeightAt(foot) > 6) continue;
-        Put(Model(Named("grandstand")), foot, section.heading + side * 90, kOne, distance);
-        for (const float along : {-9.0f, 9.0f})
-          claims.push_back({foot + section.forward * along, 9});
-      }
+    for (const float line : {road.StartLine(), road.FinishLine()}) {
+      // No tree may lean in front of the lettering.
+      claims.push_back({road.At(line).position, kGantryClearing});
+      claims.push_back({road.At(line - kGantryClearing).position, kGantryClearing});
+      for (const float side : {-1.0f, 1.0f}) PlantGrandstand(road.At(line + kGantryClearing), side);
     }
   }
 
@@ -45,18 +40,16 @@ class Planter {
     const Stretch& stretch = stretches[index];
     const float start = road.StartOf(index);
     if (stretch.tunnel) {
-      if (!stretches[index - 1].tunnel) Span(Named("tunnel_mouth"), road.At(start));
-      if (!stretches[index + 1].tunnel)
-        Span(Named("tunnel_mouth"), road.At(start + stretch.length));
+      const Prop& mouth = Named("tunnel_mouth");
+      if (!stretches[index - 1].tunnel) Span(mouth, road.At(start));
+      if (!stretches[index + 1].tunnel) Span(mouth, road.At(road.StartOf(index + 1)));
     } else if (stretch.shape == Stretch::Shape::Loop ||
                stretch.shape == Stretch::Shape::Corkscrew) {
       PlantHoops(stretch, start);
     } else if (std::abs(stretch.turn) > stretch.length * kSharpBend) {
       PlantChevrons(stretch, start);
     }
-    plantingLandmark = true;
     for (const Landmark& landmark : stretch.landmarks) PlantLandmark(landmark, start);
-    plantingLandmark = false;
   }
 
   // Only along the stretches that have chosen `scenery`, or along all if that is empty.
@@ -77,6 +70,8 @@ class Planter {
   }
 
  private:
+  using Role = Chunks::Role;
+
   // Ground that a building or a landmark has taken.
   struct Claim {
     Vec3 center;
@@ -96,19 +91,19 @@ class Planter {
 
   float Any(Vec2 range) { return random.Range(range.x, range.y); }
 
-  void Add(const PropModel& model, const Mat4& pose, float distance) {
-    chunks.AddProp(model, pose, distance, random.Range(0.94f, 1.06f), plantingLandmark);
+  void Add(const PropModel& model, const Mat4& pose, float distance, Role role = Role::Scenery) {
+    chunks.AddProp(model, pose, distance, random.Range(0.94f, 1.06f), role);
     AddShadowOnRoad(chunks, road, model, pose, distance);
   }
 
   void Put(const PropModel& model, const Vec3& foot, float heading, const Vec3& scale,
-           float distance) {
-    Add(model, Compose(foot, AngleAxis(heading, kUp), scale), distance);
+           float distance, Role role = Role::Scenery) {
+    Add(model, Compose(foot, AngleAxis(heading, kUp), scale), distance, role);
   }
 
-  void Span(const Prop& prop, const RoadSection& section, float size = 1) {
+  void Span(const Prop& prop, const RoadSection& section, float size = 1, Role role = Role::Scenery) {
     const Vec3 scale = Vec3(section.halfWidth / kUsualHalfWidth, 1, 1) * size;
-    Add(Model(prop), Compose(section.position, section.Rotation(), scale), section.distance);
+    Add(Model(prop), Compose(section.position, section.Rotation(), scale), section.distance, role);
     spans.push_back(section.distance);
   }
 
@@ -116,6 +111,16 @@ class Planter {
   void Edge(const Prop& prop, const RoadSection& section, float side, float offset, float size) {
     const Vec3 foot = section.At(side * (section.halfWidth + offset));
     Add(Model(prop), Compose(foot, section.Rotation(), Vec3(side, 1, 1) * size), section.distance);
+  }
+
+  // None where the ground falls away beside the road.
+  void PlantGrandstand(const RoadSection& section, float side) {
+    constexpr float kHalfDepth = 9, kFoundation = 6;
+    const Vec3 foot = section.Aside(side * (section.halfWidth + kHalfDepth + 2));
+    if (foot.y - terrain.HeightAt(foot) > kFoundation) return;
+    Put(Model(Named("grandstand")), foot, section.heading + side * 90, kOne, section.distance);
+    claims.push_back({foot - section.forward * kHalfDepth, kHalfDepth});
+    claims.push_back({foot + section.forward * kHalfDepth, kHalfDepth});
   }
 
   void PlantHoops(const Stretch& stretch, float start) {
@@ -137,14 +142,14 @@ class Planter {
   void PlantLandmark(const Landmark& landmark, float start) {
     const RoadSection section = road.At(start + landmark.at);
     if (landmark.SpansRoad()) {
-      Span(*landmark.prop, section, landmark.size);
+      Span(*landmark.prop, section, landmark.size, Role::Landmark);
       return;
     }
     Vec3 foot = section.Aside(landmark.offset);
     foot.y = landmark.height != 0 ? section.position.y + landmark.height
                                   : std::max(terrain.HeightAt(foot), road.Plan().water);
     const PropModel& model = Model(*landmark.prop);
-    Put(model, foot, section.heading + landmark.turn, Vec3(landmark.size), section.distance);
+    Put(model, foot, section.heading + landmark.turn, Vec3(landmark.size), section.distance, Role::Landmark);
     if (landmark.StandsOnGround()) claims.push_back({foot, model.footprint * landmark.size});
   }
 
@@ -153,9 +158,10 @@ class Planter {
     if (stretch.shape != Stretch::Shape::Plain || stretch.tunnel) return;
     const auto crowds = [&](float other) { return std::abs(other - section.distance) < 14; };
     if (section.distance < road.StartLine() || std::ranges::any_of(spans, crowds)) return;
-    if (belt.footing == Belt::Footing::Edge) {
+    // Props along an open edge would pass for a wall, and spans near the finish would hide it.
+    if (belt.footing == Belt::Footing::Edge && stretch.style.HasWall(side)) {
       Edge(prop, section, side, Any(belt.offset) + 0.6f, Any(belt.size));
-    } else if (side > 0 && std::abs(section.distance - road.FinishLine()) > 90) {
+    } else if (belt.footing == Belt::Footing::Span && side > 0 && section.distance < road.FinishLine() - 90) {
       Span(prop, section, Any(belt.size));
     }
   }
@@ -204,7 +210,6 @@ class Planter {
   const Theme& theme;
   Random random;
   std::map<std::pair<const Prop*, int>, PropModel> models;
-  bool plantingLandmark = false;
   std::vector<Claim> claims;
   // Where along the road something already stands across it.
   std::vector<float> spans;

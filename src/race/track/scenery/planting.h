@@ -7,7 +7,7 @@
 namespace Ostrel {
 
 // Stands the props along a road: the gantries and signs that every track has, the landmarks of its
-// file, and the belts of its theme. None is in the way of the road or of the finish camera.
+// file, and the belts of its theme. None is in the way of the road.
 void PlantProps(Chunks& chunks, const Road& road, const Terrain& terrain);
 
 }  // namespace Ostrel

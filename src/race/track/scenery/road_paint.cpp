@@ -39,7 +39,7 @@ class Painter {
 
   // Streaks of lighter and darker asphalt, which show the speed where there are no marks.
   void Flecks(std::size_t index) {
-    constexpr int kFlecks = 6;
+    constexpr int kFlecks = 5;
     const RoadSection &a = road.Sections()[index], &b = road.Sections()[index + 1];
     if (TwistStrips(a, b) > 2) return;
     const Sight above{{a.At(0, Road::kHeadroom)}};

@@ -57,8 +57,7 @@ Vec2 Project(const Road& road, const Vec3& light, const Vec3& point, float dista
 }
 
 bool TakesShadow(const Road& road, const RoadSection& from, const RoadSection& to) {
-  const Stretch& stretch = road.StretchOf(from);
-  return stretch.shape == Stretch::Shape::Plain && !stretch.tunnel && from.up.y > kLevelEnough &&
+  return from.solid && !road.StretchOf(from).tunnel && from.up.y > kLevelEnough &&
          TwistStrips(from, to) == 1;
 }
 
