@@ -52,10 +52,11 @@ class AllTracks : public GameTest {
     Object& map = GamePlay::Instance->map->GetObject();
     EXPECT_EQ(GamePlay::Instance->carComputers.size(), 5);
     const Ref<WreckCounter> counter = map.Add<WreckCounter>();
-    const auto traps = std::ranges::count_if(map.Find("Traps")->Children(), [](const Object& piece) {
-      const PieceKind* kind = FindPieceKind(piece.name);
-      return kind && kind->IsHarmful();
-    });
+    const auto traps =
+        std::ranges::count_if(map.Find("Traps")->Children(), [](const Object& piece) {
+          const PieceKind* kind = FindPieceKind(piece.name);
+          return kind && kind->IsHarmful();
+        });
 
     const std::string line = Play(command);
     std::smatch found;

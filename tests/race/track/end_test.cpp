@@ -18,8 +18,8 @@ TEST_F(Finish, PlacesGoByTheOrderOfCrossingAndLaterCarsRollLess) {
   const struct {
     CarBase& car;
     float seconds;
-  } crossings[] = {{Computer(2), 3},    {Computer(0), 2.7f}, {Computer(0), 2.4f}, {Computer(1), 2.4f},
-                   {Player(), 2.1f},    {Computer(4), 1.8f}, {Computer(3), 1.8f}};
+  } crossings[] = {{Computer(2), 3}, {Computer(0), 2.7f}, {Computer(0), 2.4f}, {Computer(1), 2.4f},
+                   {Player(), 2.1f}, {Computer(4), 1.8f}, {Computer(3), 1.8f}};
   for (const auto& crossing : crossings) {
     EXPECT_FLOAT_EQ(end.GetTimeMoveToEnd(), crossing.seconds);
     end.AddCar(crossing.car);
@@ -33,8 +33,10 @@ TEST_F(Finish, TheCrowdCheersASecondLaterUnlessTheRaceIsDiscarded) {
   Build();
   std::vector<std::string> heard;
   World::Use<Audio>().onPlay.AddListener({Race(), [&](std::string_view clip) {
-                                    if (!clip.starts_with("music") && !clip.starts_with("engine")) heard.emplace_back(clip);
-                                  }});
+                                            if (!clip.starts_with("music") &&
+                                                !clip.starts_with("engine"))
+                                              heard.emplace_back(clip);
+                                          }});
   Race().map->end->AddCar(Computer(0));
   Race().map->end->AddCar(Player());
   Race().map->end->AddCar(Player());

@@ -35,8 +35,7 @@ class Chunks {
   BakedMesh& At(float distance, Reach reach);
   // The meshes of the square that `position` is in, which show until the fog hides them.
   Pair& TileAt(const Vec3& position);
-  void AddProp(const PropModel& model, const Mat4& pose, float distance, float shade,
-               Role role);
+  void AddProp(const PropModel& model, const Mat4& pose, float distance, float shade, Role role);
 
   // Makes each mesh a child of `parent`.
   void Attach(Object& parent);

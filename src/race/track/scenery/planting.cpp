@@ -101,7 +101,8 @@ class Planter {
     Add(model, Compose(foot, AngleAxis(heading, kUp), scale), distance, role);
   }
 
-  void Span(const Prop& prop, const RoadSection& section, float size = 1, Role role = Role::Scenery) {
+  void Span(const Prop& prop, const RoadSection& section, float size = 1,
+            Role role = Role::Scenery) {
     const Vec3 scale = Vec3(section.halfWidth / kUsualHalfWidth, 1, 1) * size;
     Add(Model(prop), Compose(section.position, section.Rotation(), scale), section.distance, role);
     spans.push_back(section.distance);
@@ -149,7 +150,8 @@ class Planter {
     foot.y = landmark.height != 0 ? section.position.y + landmark.height
                                   : std::max(terrain.HeightAt(foot), road.Plan().water);
     const PropModel& model = Model(*landmark.prop);
-    Put(model, foot, section.heading + landmark.turn, Vec3(landmark.size), section.distance, Role::Landmark);
+    Put(model, foot, section.heading + landmark.turn, Vec3(landmark.size), section.distance,
+        Role::Landmark);
     if (landmark.StandsOnGround()) claims.push_back({foot, model.footprint * landmark.size});
   }
 
@@ -161,7 +163,8 @@ class Planter {
     // Props along an open edge would pass for a wall, and spans near the finish would hide it.
     if (belt.footing == Belt::Footing::Edge && stretch.style.HasWall(side)) {
       Edge(prop, section, side, Any(belt.offset) + 0.6f, Any(belt.size));
-    } else if (belt.footing == Belt::Footing::Span && side > 0 && section.distance < road.FinishLine() - 90) {
+    } else if (belt.footing == Belt::Footing::Span && side > 0 &&
+               section.distance < road.FinishLine() - 90) {
       Span(prop, section, Any(belt.size));
     }
   }
