@@ -1,38 +1,22 @@
-#include <sstream>
-
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include "data/data_manager.h"
 #include "race/car/car_player.h"
 #include "allocation_count.h"
 #include "playtest/driver.h"
-#include "playtest/racing.h"
+#include "bench_game.h"
 
 namespace Ostrel {
 namespace {
 
 using Playtest::Session;
 
-// The whole game, undrawn, on its home screen.
-class Scene {
- public:
-  explicit Scene(benchmark::State& state) : session({.dataFolder = folder}, false, output) {
-    Playtest::GoHome(session);
-    Progress().GameInfoPrefs.level = static_cast<int>(state.range(0));
-  }
-  ~Scene() { std::filesystem::remove_all(folder); }
-
-  Path folder = std::filesystem::temp_directory_path() / fmt::format("ostrel-bench-{}", getpid());
-  std::ostringstream output;
-  Session session;
-};
-
 void BuildingARace(benchmark::State& state) {
-  Scene scene(state);
+  BenchGame game(false);
+  Progress().GameInfoPrefs.level = static_cast<int>(state.range(0));
   for (auto _ : state) {
     GamePlay::Instance->InitGame(false);
-    scene.session.RunFrame();
+    game.session.RunFrame();
   }
 }
 BENCHMARK(BuildingARace)->Arg(1)->Arg(14)->Arg(20)->Unit(benchmark::kMillisecond);
@@ -40,8 +24,9 @@ BENCHMARK(BuildingARace)->Arg(1)->Arg(14)->Arg(20)->Unit(benchmark::kMillisecond
 // From the start to the player's finish. Frames do allocate in which a car is wrecked, revived or
 // moved up, or a piece of decor wakes.
 void RacingUndrawn(benchmark::State& state) {
-  Scene scene(state);
-  Session& session = scene.session;
+  BenchGame game(false);
+  Progress().GameInfoPrefs.level = static_cast<int>(state.range(0));
+  Session& session = game.session;
   double frames = 0, allocatingFrames = 0;
   for (auto _ : state) {
     state.PauseTiming();

@@ -1,12 +1,7 @@
-#include <sstream>
-
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include "engine/render/gpu/context.h"
-#include "engine/render/renderer.h"
 #include "data/data_connector.h"
-#include "data/data_manager.h"
 #include "services/screen_openers.h"
 #include "services/ui_manager.h"
 #include "screens/result/popup_game_over.h"
@@ -14,7 +9,7 @@
 #include "screens/settings/popup_select_flag.h"
 #include "race/flow/game_play.h"
 #include "allocation_count.h"
-#include "playtest/racing.h"
+#include "bench_game.h"
 
 namespace Ostrel {
 namespace {
@@ -44,28 +39,10 @@ constexpr struct {
     {"flags", [] { PopupSelectFlag::Show({}); }},
 };
 
-// The whole game, drawn, on its home screen.
-class HomeScreen {
- public:
-  HomeScreen() : session({.dataFolder = folder}, true, output) {
-    TutorialPrefs& tutorial = Progress().TutorialPrefs;
-    tutorial.curState = tutorial.saveState = TutState::Done;
-    Renderer::Get().SetDrawing(false);
-    Playtest::GoHome(session);
-    Renderer::Get().SetDrawing(true);
-    session.Wait(0.1f);
-  }
-  ~HomeScreen() { std::filesystem::remove_all(folder); }
-
-  Path folder = std::filesystem::temp_directory_path() / fmt::format("ostrel-bench-{}", getpid());
-  std::ostringstream output;
-  Playtest::Session session;
-};
-
 // Building a screen that has never been open, and drawing its first frame.
 void FirstOpening(benchmark::State& state) {
   const auto& screen = kScreens[state.range(0)];
-  HomeScreen game;
+  BenchGame game(true);
   for (auto _ : state) {
     screen.open();
     game.session.RunFrame();
@@ -80,7 +57,7 @@ BENCHMARK(FirstOpening)
 // A whole frame, the scene behind the screen included.
 void SteadyFrame(benchmark::State& state) {
   const auto& screen = kScreens[state.range(0)];
-  HomeScreen game;
+  BenchGame game(true);
   screen.open();
   game.session.Wait(1);
   const long before = allocationCount;
