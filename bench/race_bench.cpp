@@ -3,8 +3,8 @@
 #include "data/data_manager.h"
 #include "race/car/car_player.h"
 #include "allocation_count.h"
-#include "playtest/driver.h"
 #include "bench_game.h"
+#include "playtest/driver.h"
 
 namespace Ostrel {
 namespace {
