@@ -67,8 +67,9 @@ Settings Settings::Load(const Path& file) {
   const JsonReader config = JsonReader::Parse(*text, file);
   Settings settings;
   for (const std::string& name : config.MemberNames()) ReadMember(name, config[name], settings);
-  if (!settings.contentUrl.empty() && !settings.contentUrl.ends_with('/'))
+  if (!settings.contentUrl.empty() && !settings.contentUrl.ends_with('/')) {
     settings.contentUrl += '/';
+  }
   return settings;
 }
 

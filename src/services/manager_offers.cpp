@@ -62,14 +62,16 @@ void Manager::CheckShowIconPackOld() {
 }
 
 void Manager::OnShowFreeNitro(Action<> onClose) {
-  if (!TakeTurn(isShowOnce_PopupFreeNitro, Progress().GameInfoPrefs.isClaimFreeNitro))
+  if (!TakeTurn(isShowOnce_PopupFreeNitro, Progress().GameInfoPrefs.isClaimFreeNitro)) {
     return onClose();
+  }
   UIManager::Instance().OnFreeBooster(kAuto, true, true, std::move(onClose));
 }
 
 void Manager::OnShowFreeShield(Action<> onClose) {
-  if (!TakeTurn(isShowOnce_PopupFreeShield, Progress().GameInfoPrefs.isClaimFreeShield))
+  if (!TakeTurn(isShowOnce_PopupFreeShield, Progress().GameInfoPrefs.isClaimFreeShield)) {
     return onClose();
+  }
   UIManager::Instance().OnFreeBooster(kAuto, true, false, std::move(onClose));
 }
 

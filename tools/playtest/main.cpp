@@ -1,10 +1,10 @@
-#include <charconv>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 
 #include <fmt/core.h>
 
+#include "engine/core/text.h"
 #include "app/command_line.h"
 #include "playtest/script.h"
 
@@ -12,9 +12,7 @@ namespace Ostrel::Playtest {
 namespace {
 
 uint64_t ParseSeed(const std::string& text) {
-  uint64_t seed = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
-  if (error == std::errc() && *end == '\0') return seed;
+  if (const auto seed = NumberFrom<uint64_t>(text)) return *seed;
   throw Failure(fmt::format("--seed: expected a whole number from 0 up, not \"{}\"", text));
 }
 

@@ -1,10 +1,10 @@
 #include "playtest/script.h"
 
-#include <charconv>
 #include <sstream>
 
 #include <fmt/core.h>
 
+#include "engine/core/text.h"
 #include "engine/ui/label.h"
 #include "playtest/monkey.h"
 #include "playtest/racing.h"
@@ -35,10 +35,8 @@ class Words {
 
   template <class T>
   T Number(std::string_view what, T max) {
-    const std::string word = Word(what);
-    T value{};
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error == std::errc() && *end == '\0' && value >= 0 && value <= max) return value;
+    const std::optional<T> value = NumberFrom<T>(Word(what));
+    if (value && *value >= 0 && *value <= max) return *value;
     throw Failure(fmt::format("{} must be a number from 0 to {}", what, max));
   }
 

@@ -1,8 +1,8 @@
 #include "playtest/targets.h"
 
-#include <charconv>
 #include <optional>
 
+#include "engine/core/text.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/interface.h"
@@ -21,9 +21,8 @@ std::optional<PathStep> ParseStep(std::string_view text) {
   PathStep step{text.substr(0, mark)};
   if (step.name.empty()) return std::nullopt;
   if (mark == std::string_view::npos) return step;
-  const char* const end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data() + mark + 1, end, step.skip);
-  return error == std::errc() && stop == end ? std::optional(step) : std::nullopt;
+  const auto skip = NumberFrom<unsigned>(text.substr(mark + 1));
+  return skip ? std::optional(PathStep{step.name, *skip}) : std::nullopt;
 }
 
 // Depth first. Counts `step.skip` down as it passes matches.

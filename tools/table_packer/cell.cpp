@@ -1,10 +1,8 @@
 #include "table_packer/cell.h"
 
-#include <cctype>
-#include <charconv>
-
 #include <fmt/format.h>
 
+#include "engine/core/text.h"
 #include "data/keys.h"
 #include "data/tables/shop_tables.h"
 #include "table_packer/db_keys.h"
@@ -22,18 +20,6 @@ constexpr std::pair<std::string_view, uint32_t> kColorNames[] = {
     {"red", 0xFF0000},   {"silver", 0xC0C0C0},  {"teal", 0x008080},    {"white", 0xFFFFFF},
     {"yellow", 0xFFFF00}};
 
-std::string Trimmed(std::string_view text) {
-  constexpr std::string_view kBlanks = " \t\r\n";
-  const size_t first = text.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(kBlanks) + 1 - first));
-}
-
-std::string Lowered(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
-
 // Keeps empty pieces.
 std::vector<std::string> Split(std::string_view text, char separator) {
   std::vector<std::string> pieces(1);
@@ -47,20 +33,12 @@ std::vector<std::string> Split(std::string_view text, char separator) {
   return pieces;
 }
 
-template <class Number, class... Base>
-std::optional<Number> ParseAll(std::string_view text, Base... base) {
-  Number number{};
-  const char* end = text.data() + text.size();
-  const auto result = std::from_chars(text.data(), end, number, base...);
-  if (result.ec != std::errc() || result.ptr != end) return std::nullopt;
-  return number;
-}
-
+// Blanks round it and a plus sign are allowed.
 template <class Number>
 std::optional<Number> ParseNumber(std::string_view text) {
-  std::string digits = Trimmed(text);
-  if (digits.starts_with('+') && !digits.starts_with("+-")) digits.erase(0, 1);
-  return ParseAll<Number>(digits);
+  text = Trimmed(text);
+  if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+  return NumberFrom<Number>(text);
 }
 
 }  // namespace
@@ -87,7 +65,7 @@ bool Cell::Flag() const {
 
 Color Cell::HtmlColor() const {
   if (text.starts_with('#')) {
-    const auto bits = ParseAll<uint32_t>(std::string_view(text).substr(1), 16);
+    const auto bits = NumberFrom<uint32_t>(std::string_view(text).substr(1), 16);
     if (bits && text.size() == 7) return Color::Hex(*bits);
     if (bits && text.size() == 9) return Color::Hex(*bits >> 8, (*bits & 255) / 255.0f);
   }
@@ -110,15 +88,16 @@ std::vector<RewardInfo> Cell::Rewards(bool withIds) const {
   std::ranges::replace_if(
       list, [](char c) { return c == '[' || c == ']'; }, ' ');
   std::vector<RewardInfo> rewards;
-  for (const std::string& entry : Split(Trimmed(list), ';'))
+  for (const std::string& entry : Split(Trimmed(list), ';')) {
     rewards.push_back(Reward(entry, withIds));
+  }
   return rewards;
 }
 
 RewardInfo Cell::Reward(std::string_view entry, bool withId) const {
   const std::vector<std::string> parts = Split(entry, ',');
   if (parts.size() < 2) Fail(fmt::format("the reward \"{}\" needs a kind and a count", entry));
-  const auto part = [&](size_t index) { return Cell(Trimmed(parts[index]), place); };
+  const auto part = [&](size_t index) { return Cell(std::string(Trimmed(parts[index])), place); };
   return {part(0).Member<ItemType>(), part(1).Whole(),
           withId && parts.size() > 2 ? part(2).Whole() : 0};
 }

@@ -136,8 +136,9 @@ class Checker {
 
   void CheckStarBonus(Row row) const {
     const auto* before = tables.DB_LightUpStar.Find(row[id].Whole() - 1);
-    if (before && row[star].Whole() < before->star)
+    if (before && row[star].Whole() < before->star) {
       row[star].Fail("the stars must rise with the id");
+    }
   }
 
   void CheckMission(Row row) const {

@@ -45,8 +45,9 @@ void Fill(const Path& folder, DB_Flag& table) {
     if (table.Find(code)) item.Fail(code + " is listed twice");
     table.Edit(code) = {code, "flags/" + code};
   }
-  if (!table.Find(table.keyDefault))
+  if (!table.Find(table.keyDefault)) {
     codes.Fail("the fallback flag " + table.keyDefault + " is missing");
+  }
 }
 
 void Fill(const Path& folder, DB_MapList& table) {

@@ -37,8 +37,9 @@ void LoadCars(std::vector<CarPrefs>& cars) {
   for (int id = static_cast<int>(cars.size()); id < table.Count(); ++id) {
     const ItemState state = table.GetModel(id).price == 0 ? ItemState::CLAIMED : ItemState::LOCKED;
     cars.push_back({.itemState = state, .itemStateInGarage = state});
-    if (cars.back().Claimed())
+    if (cars.back().Claimed()) {
       Progress().Game7DayMissionPrefs.Set7DayMission(MissionType::StarNumber);
+    }
   }
   for (const auto& [id, row] : table.GetDB()) cars.at(id).MatchRow(row);
 }

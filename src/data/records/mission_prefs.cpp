@@ -114,14 +114,16 @@ void Game7DayMissionPrefs::SetExp(int gained) { exp = AddSaturated(exp, gained);
 
 void Game7DayMissionPrefs::CheckUnlockReward() {
   for (DayMissionProgressPrefs& box : lstDayMissionProgressPrefs) {
-    if (!box.Claimed() && Tables().DB_7DayMission_Box.GetModel(box.id).exp <= exp)
+    if (!box.Claimed() && Tables().DB_7DayMission_Box.GetModel(box.id).exp <= exp) {
       box.SetCanClaim();
+    }
   }
 }
 
 bool Game7DayMissionPrefs::CanClaim() const {
-  if (std::ranges::any_of(lstDayMissionProgressPrefs, &DayMissionProgressPrefs::CanClaim))
+  if (std::ranges::any_of(lstDayMissionProgressPrefs, &DayMissionProgressPrefs::CanClaim)) {
     return true;
+  }
   for (const DayMissionPrefs& mission : lstDayMissionPrefs) {
     const DB_7DayMission_Model& row = Tables().DB_7DayMission.GetModel(mission.missionType);
     for (int eventDay = 1; eventDay <= GetCurrentDay(); ++eventDay) {

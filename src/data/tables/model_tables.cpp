@@ -35,8 +35,9 @@ const PartSetup* DB_EquipmentConfig::GetCarMaterialData(MaterialType kind, CarTy
   const std::array byKind = {&dicWheel, &dicFront, &dicRear, &dicPaint, &dicLight};
   const auto& lists = *byKind.at(static_cast<size_t>(kind));
   auto list = std::ranges::find(lists, carType, &PartSetupList::carType);
-  if (list == lists.end())
+  if (list == lists.end()) {
     list = std::ranges::find(lists, CarType::Car_All, &PartSetupList::carType);
+  }
   if (list == lists.end()) return nullptr;
   const auto part = std::ranges::find(list->parts, material_id, &PartSetup::material_id);
   return part == list->parts.end() ? nullptr : &*part;

@@ -2,6 +2,7 @@
 
 #include "engine/tween/tweens.h"
 #include "framework/popups/popup_manager.h"
+#include "framework/utilities/call_after.h"
 #include "framework/utilities/helper.h"
 
 namespace Ostrel::Framework {
@@ -120,18 +121,15 @@ void BasePopup::SetAlphaValue(float value) {
 }
 
 Routine BasePopup::DelayCallback(float time, Action<> callback) {
-  co_await Helper::Wait(time);
-  callback();
+  return CallAfter(Helper::Wait(time), std::move(callback));
 }
 
 Routine BasePopup::DelayCallbackRealTime(float time, Action<> callback) {
-  co_await Helper::WaitRealTime(time);
-  callback();
+  return CallAfter(Helper::WaitRealTime(time), std::move(callback));
 }
 
 Routine BasePopup::DelayCallbackEndOfFrame(Action<> callback) {
-  co_await EndOfFrame();
-  callback();
+  return CallAfter(EndOfFrame(), std::move(callback));
 }
 
 }  // namespace Ostrel::Framework

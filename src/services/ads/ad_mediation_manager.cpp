@@ -1,9 +1,9 @@
 #include "services/ads/ad_mediation_manager.h"
 
-#include <cctype>
-
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "platform/platform.h"
+#include "framework/utilities/call_after.h"
 #include "data/data_manager.h"
 #include "data/keys.h"
 #include "services/ads/tracking_revenue_connector.h"
@@ -137,15 +137,12 @@ void AdMediationManager::KeepLoaded(Supply& supply) {
   events.displayFailed.AddListener(
       {*this, [this, &supply](const AdInfo& ad) { OnDisplayFailed(supply, ad); }});
   events.hidden.AddListener(
-      {*this, [this, &supply](const AdInfo& ad) { StartRoutine(Close(supply, ad.unit)); }});
+      {*this, [this, &supply](const AdInfo& ad) { OnHidden(supply, ad); }});
 }
 
 void AdMediationManager::OnLoaded(Supply& supply, const AdInfo& info) {
   supply.retryAttempt = 0;
-  supply.network.clear();
-  for (const unsigned char letter : info.network) {
-    supply.network += static_cast<char>(std::tolower(letter));
-  }
+  supply.network = Lowered(info.network);
 }
 
 Routine AdMediationManager::RetryLoad(Supply& supply, std::string adUnitId) {
@@ -160,15 +157,26 @@ void AdMediationManager::OnDisplayFailed(Supply& supply, const AdInfo& info) {
   GiveUp();
 }
 
-Routine AdMediationManager::Close(Supply& supply, std::string adUnitId) {
-  co_await EndOfFrame();
-  Network().Load(supply.format, adUnitId);
+void AdMediationManager::OnHidden(Supply& supply, const AdInfo& info) {
+  const auto close = [this, format = supply.format, unit = info.unit] { Close(format, unit); };
+  StartRoutine(DelayCloseAds({*this, close}));
+}
+
+void AdMediationManager::Close(AdFormat format, const std::string& adUnitId) {
+  Network().Load(format, adUnitId);
   onFailed = nullptr;
   // Taken first, since the action may itself ask for an ad.
   Guarded(GetObject(), std::exchange(onComplete, nullptr));
   ResetCurrentTime();
-  co_await Wait(kSecondsShowingAfterClose);
-  adsIsShowing = false;
+  StartRoutine(DelayCallback(kSecondsShowingAfterClose, {*this, [this] { SetShowingAds(false); }}));
+}
+
+Routine AdMediationManager::DelayCallback(float time, Action<> callback) {
+  return Framework::CallAfter(Wait(time), std::move(callback));
+}
+
+Routine AdMediationManager::DelayCloseAds(Action<> callback) {
+  return Framework::CallAfter(EndOfFrame(), std::move(callback));
 }
 
 // Whoever was waiting before is told that their ad is not coming.

@@ -38,6 +38,10 @@ class AdMediationManager : public Framework::SingletonDontDestroy<AdMediationMan
 
   void SetShowingAds(bool isShowing) { adsIsShowing = isShowing; }
 
+  // For StartRoutine: after some game time, and at the end of the frame.
+  static Routine DelayCallback(float time, Action<> callback);
+  static Routine DelayCloseAds(Action<> callback);
+
   // From showing an interstitial or a video until a little after it closes.
   bool adsIsShowing = false;
   Color bannerColor = kClear;
@@ -55,7 +59,8 @@ class AdMediationManager : public Framework::SingletonDontDestroy<AdMediationMan
   void OnLoaded(Supply& supply, const AdInfo& info);
   Routine RetryLoad(Supply& supply, std::string adUnitId);
   void OnDisplayFailed(Supply& supply, const AdInfo& info);
-  Routine Close(Supply& supply, std::string adUnitId);
+  void OnHidden(Supply& supply, const AdInfo& info);
+  void Close(AdFormat format, const std::string& adUnitId);
   void OnAppOpenDismissedEvent(const AdInfo& info);
 
   void Await(Action<> complete, Action<> failed);

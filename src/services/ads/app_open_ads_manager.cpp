@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "platform/platform.h"
+#include "framework/utilities/call_after.h"
 #include "data/data_manager.h"
 #include "data/events.h"
 
@@ -102,6 +103,10 @@ bool AppOpenAdsManager::GetBannerID(std::string& id) {
   id = found ? units[currentInterID] : "";
   currentInterID = found ? currentInterID + 1 : 0;
   return found;
+}
+
+Routine AppOpenAdsManager::DelayEndOfFrameRealTime(Action<> callback) {
+  return Framework::CallAfter(EndOfFrame(), std::move(callback));
 }
 
 }  // namespace Ostrel

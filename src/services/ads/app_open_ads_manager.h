@@ -30,6 +30,8 @@ class AppOpenAdsManager : public Framework::SingletonDontDestroy<AppOpenAdsManag
   // The next interstitial unit. Past the end it gives false, and then starts over.
   bool GetBannerID(std::string& id);
 
+  static Routine DelayEndOfFrameRealTime(Action<> callback);
+
   bool ActiveForeground = false;
   std::vector<std::string> appOpenAdsIDs;
   int maxTimesLoadOpenAds = 3;

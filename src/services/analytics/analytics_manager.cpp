@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "platform/platform.h"
+#include "framework/utilities/call_after.h"
 #include "data/data_manager.h"
 #include "data/events.h"
 #include "services/analytics/remote_values.h"
@@ -101,8 +102,7 @@ void AnalyticsManager::RefrectProperties() {
 }
 
 Routine AnalyticsManager::DelayEndOfFrame(Action<> onComplete) {
-  co_await EndOfFrame();
-  onComplete();
+  return Framework::CallAfter(EndOfFrame(), std::move(onComplete));
 }
 
 }  // namespace Ostrel

@@ -1,5 +1,6 @@
 #include "services/startup/force_update_manager.h"
 
+#include "engine/core/text.h"
 #include "engine/os/device.h"
 #include "platform/platform.h"
 #include "data/data_manager.h"
@@ -10,13 +11,6 @@ namespace Ostrel {
 namespace {
 
 constexpr std::string_view kAllVersions = "all";
-
-std::string_view Trimmed(std::string_view text) {
-  constexpr std::string_view kBlanks = " \t\n\v\f\r";
-  const size_t first = text.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
 
 bool NamesThisVersion(std::string_view entry) {
   entry = Trimmed(entry);
