@@ -3,6 +3,7 @@
 #include "engine/os/device.h"
 #include "engine/scene/scenes.h"
 #include "data/events.h"
+#include "screens/loading/popup_first_loading.h"
 #include "app/version.h"
 #include "support/game_test.h"
 #include "support/scripted_ads.h"
@@ -59,6 +60,28 @@ TEST_F(LaunchTest, AForcedUpdateStopsTheLaunchAndLeadsToTheStore) {
   Play("tap PopupForceUpdate/ButtonForceUpdate");
   EXPECT_TRUE(log.Contains("market://details?id=com.ostrel.racer"));
   EXPECT_TRUE(session->HasQuit());
+}
+
+TEST_F(LaunchTest, AnUpdateForcedBeforeTheAdSdkHasStartedShowsItsNoticeAfterwards) {
+  server.Serve("/remote", R"({"lst_version_need_force_update": {"lst_version_name": ["all"]}})");
+  options.settings.storeUpdateAvailable = true;
+  Launch();
+  ScriptedAds& ads = ScriptedAds::Replace(Platform::Get().mediation);
+  Play("wait 1");
+  ads.initialized.Dispatch();
+
+  Play("tap PopupForceUpdate/ButtonForceUpdate");
+  EXPECT_TRUE(session->HasQuit());
+}
+
+TEST_F(LaunchTest, AnAdBreakInTheLastFrameOfLoadingLeavesTheGamePlayable) {
+  options.settings.remoteConfigUrl.clear();
+  Play("until PopupFirstLoading");
+  const Ref<ui::Image> bar = PopupFirstLoading::Instance->imgProgress;
+  while (bar->fill < 1 - 1.5f / (4 * 60)) Play("wait 0.01");
+
+  EXPECT_EQ(Play("background\n wait 91\n foreground\n wait 0.1\n home"), "ad interstitial\n");
+  EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST_F(LaunchTest, ABadServerDelaysNeitherPlayNorQuitting) {

@@ -2,9 +2,11 @@
 
 #include "engine/core/text.h"
 #include "engine/os/device.h"
+#include "engine/scene/scenes.h"
 #include "platform/platform.h"
 #include "data/data_manager.h"
 #include "data/events.h"
+#include "data/keys.h"
 #include "services/screen_openers.h"
 
 namespace Ostrel {
@@ -38,9 +40,15 @@ void ForceUpdateManager::CheckForUpdateInStore(Action<bool> onComplete) {
 
 void ForceUpdateManager::OnStoreChecked(bool updateAvailable) {
   if (!updateAvailable) return;
-  Time::SetScale(0);
-  ScreenOpeners::Get().forceUpdate({*this, &ForceUpdateManager::OpenStore});
   active = true;
+  Time::SetScale(0);
+  StartRoutine(ShowNotice());
+}
+
+Routine ForceUpdateManager::ShowNotice() {
+  // The store may answer before the ad mediation has started, and the boot scene has no screens.
+  co_await WaitUntil([] { return Scenes::ActiveName() != SceneKeys::Boot; });
+  ScreenOpeners::Get().forceUpdate({*this, &ForceUpdateManager::OpenStore});
 }
 
 void ForceUpdateManager::OpenStore() {

@@ -18,6 +18,7 @@ class ForceUpdateManager : public Framework::SingletonDontDestroy<ForceUpdateMan
 
  private:
   void OnStoreChecked(bool updateAvailable);
+  Routine ShowNotice();
 };
 
 }  // namespace Ostrel

@@ -31,14 +31,18 @@ void UIFirstScene::OnFirstFrame() {
 }
 
 void UIFirstScene::OnLoaded(SceneLoad raceScene) {
-  const auto enter = [raceScene](auto...) {
-    if (!ForceUpdateManager::Instance().active) raceScene.AllowActivation();
-  };
+  const auto enter = [this, raceScene](auto...) { StartRoutine(Enter(raceScene)); };
   if (Progress().RemotePrefs.OnSecondAdNetwork == 1) {
     AppOpenAdsManager::Instance().ShowOpenAds({*this, enter});
   } else {
     AdMediationManager::Instance().ShowOpenAds({*this, enter});
   }
+}
+
+Routine UIFirstScene::Enter(SceneLoad raceScene) {
+  // An ad break that has just begun would go with this scene, and leave time stopped for good.
+  co_await WaitUntil([] { return Time::Scale() > 0; });
+  if (!ForceUpdateManager::Instance().active) raceScene.AllowActivation();
 }
 
 }  // namespace Ostrel

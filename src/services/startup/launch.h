@@ -25,6 +25,7 @@ class UIFirstScene : public Component {
 
  private:
   void OnLoaded(SceneLoad raceScene);
+  static Routine Enter(SceneLoad raceScene);
 };
 
 }  // namespace Ostrel
