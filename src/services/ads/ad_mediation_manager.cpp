@@ -136,8 +136,7 @@ void AdMediationManager::KeepLoaded(Supply& supply) {
       {*this, [this, &supply](const AdInfo& ad) { StartRoutine(RetryLoad(supply, ad.unit)); }});
   events.displayFailed.AddListener(
       {*this, [this, &supply](const AdInfo& ad) { OnDisplayFailed(supply, ad); }});
-  events.hidden.AddListener(
-      {*this, [this, &supply](const AdInfo& ad) { OnHidden(supply, ad); }});
+  events.hidden.AddListener({*this, [this, &supply](const AdInfo& ad) { OnHidden(supply, ad); }});
 }
 
 void AdMediationManager::OnLoaded(Supply& supply, const AdInfo& info) {
