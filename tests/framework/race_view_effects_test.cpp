@@ -41,14 +41,14 @@ TEST_F(RadialBlurs, SmearTheRimAndLeaveTheMiddleSharp) {
   Object& eye = Object::Create("Eye");
   eye.Add<Camera>().fieldOfView = 90;
   MeshBuilder bars;
-  for (const float y : {-0.1f, 0.85f}) bars.Box({0, y, 1}, {2, 0.05f, 0});
+  for (const float y : {-0.1f, -0.85f}) bars.Box({0, y, 1}, {2, 0.05f, 0});
   Spawn<MeshRenderer>(bars.Build(), Material::Unlit());
-  // How many rows of the middle column are neither black nor white: at the top, and at the car.
+  // How many rows of the middle column are neither black nor white: at the foot, and at the car.
   const auto softRows = [&] {
     const Bitmap shot = Shot();
     Vec2i rows(0);
     for (int y = 0; y < shot.Height(); ++y) {
-      rows[y > 300] += shot.At(270, y).r > 10 && shot.At(270, y).r < 245;
+      rows[y < 700] += shot.At(270, y).r > 10 && shot.At(270, y).r < 245;
     }
     return rows;
   };
