@@ -167,7 +167,10 @@ void CarBase::TrapCollision() {
   carAudio->UpdateVolume(GetInputFingerDownValue());
 }
 
-void CarBase::CarStop() { DampMotion(); }
+void CarBase::CarStop() {
+  DampMotion();
+  carAudio->UpdateVolume(0);
+}
 
 void CarBase::DampMotion() {
   const float share = speedRemoveVelocity * Time::kStep;

@@ -121,6 +121,7 @@ void CarBase::CarMoveToEndPoint() {
   rb->AddForce(applyGravity->GetGravity() * forceGravity * speed, ForceKind::Acceleration);
   RotateLocalBodyY(RotateBodyType::None, 0, 1);
   DampMotion();
+  carAudio->UpdateVolume(speedMoveToEndValue);
 }
 
 }  // namespace Ostrel

@@ -3,6 +3,7 @@
 #include "engine/os/device.h"
 #include "race/camera/race_camera.h"
 #include "race/car/apply_gravity.h"
+#include "race/car/car_audio.h"
 #include "race/driving/race_test.h"
 #include "support/world_test.h"
 
@@ -167,7 +168,7 @@ TEST_F(Driving, ACarSentOffAnOpenEdgeDiesOnceRevivesAndFinishes) {
   EXPECT_TRUE(Player().HasFinished());
 }
 
-TEST_F(Driving, AFinishedCarRollsToAStopAndCannotRaceOrDieAgain) {
+TEST_F(Driving, AFinishedCarRollsToASilentStopAndCannotRaceOrDieAgain) {
   Build(R"({"length": 400})");
   StartAlone();
   Await([] { return Player().HasFinished(); });
@@ -179,6 +180,7 @@ TEST_F(Driving, AFinishedCarRollsToAStopAndCannotRaceOrDieAgain) {
   session->Wait(0.2f);
   EXPECT_TRUE(Race().gameOver);
   EXPECT_NEAR(SpeedAfter(0.5f), 0, 0.01);
+  EXPECT_EQ(Player().carAudio->audioSource_Main->Volume(), 0);
 }
 
 }  // namespace
