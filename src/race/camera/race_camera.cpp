@@ -29,8 +29,8 @@ void RaceCamera::Init(CarBase& player, SplinePath& road) {
 
 void RaceCamera::OnFrame() {
   if (!carPlayer) return;
-  LookAhead();
   FollowCar();
+  LookAhead();
 }
 
 void RaceCamera::LookAhead() {

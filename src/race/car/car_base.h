@@ -49,6 +49,7 @@ class CarBase : public Component, public CarEffectsOwner {
 
   // A car that has finished never goes back to Moving.
   virtual void ChangeCarState(CarState state);
+  void ChangeBoundState(BoundState state) { boundState = state; }
   bool IsCarState(CarState state) const { return carState == state; }
   bool IsPlaying() const { return carState == CarState::Moving; }
   bool HasFinished() const {
@@ -59,6 +60,7 @@ class CarBase : public Component, public CarEffectsOwner {
   double DistanceToCar(const CarBase& other) const { return roadPercent - other.roadPercent; }
   void RotateApplyTarget(const Quat& rotation);
   int MaxSpeed() const { return isNitro ? maxSpeedNitro : maxSpeed; }
+  void SetMaxSpeed(int value) { maxSpeed = value; }
 
   // Controls: steering from -1 to 1, throttle from 0 to 1.
   virtual float GetInputHorizontal() const = 0;

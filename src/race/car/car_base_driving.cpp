@@ -51,9 +51,9 @@ float CarBase::ApplyNitro(float throttle) {
 void CarBase::SenseWalls() {
   boundChecker->UpdateDistanceCheckBound();
   if (boundChecker->IsRightBound()) {
-    boundState = BoundState::RightBound;
+    ChangeBoundState(BoundState::RightBound);
   } else {
-    boundState = boundChecker->IsLeftBound() ? BoundState::LeftBound : BoundState::None;
+    ChangeBoundState(boundChecker->IsLeftBound() ? BoundState::LeftBound : BoundState::None);
   }
 }
 

@@ -53,7 +53,7 @@ void CarPlayer::Init(int carId, GamePlay& race, ApplyTarget& roadFrame,
 }
 
 void CarPlayer::RefreshMaxSpeed() {
-  maxSpeed = GetMaxSpeed();
+  SetMaxSpeed(GetMaxSpeed());
   maxSpeedNitro = ToInt(static_cast<float>(maxSpeed) * kNitroSpeedShown);
 }
 

@@ -28,7 +28,6 @@ class Map : public Component {
   Ref<Object> carPoint;
   std::vector<Ref<Object>> computerPoints;
 
-  // On an object of its own, which the next race may destroy.
   Ref<Light> light;
   float intensity = 1;
   Color lightColor = kWhite;
