@@ -4,6 +4,7 @@
 #include "engine/os/device.h"
 #include "race/track/map.h"
 #include "map_tool/map_bundle_test_loader.h"
+#include "map_tool/paint_commands.h"
 #include "map_tool/server_files.h"
 #include "support/temp_folder.h"
 #include "support/test_server.h"
@@ -61,6 +62,26 @@ TEST_F(MapToolTest, APackedTrackIsDownloadedOnceAndBuilt) {
     EXPECT_TRUE(loader.instance->Get<Map>());
   }
   EXPECT_EQ(server.RequestCount(), 1);
+}
+
+TEST_F(MapToolTest, PaintsAreSortedByCarAndColouredAndShortListsRefused) {
+  const std::vector<Ref<PaintSetupData>> paints{Spawn<PaintSetupData>(0, std::vector<Material>(3)),
+                                                Spawn<PaintSetupData>(1, std::vector<Material>(3))};
+  const auto red = [](float share) { return Material::Lit({share, 0, 0}); };
+  const auto reds = [](const PaintSetupData& paint) {
+    std::vector<float> shares;
+    for (const Material& material : paint.materials) shares.push_back(material.color.r);
+    return shares;
+  };
+  MapRenamer::GetMaterial(paints, {{red(0.1f), red(0.2f)}, {red(0.3f), red(0.4f)}});
+  EXPECT_THAT(reds(*paints[0]), ElementsAre(0.1f, 0.3f, 1));
+  EXPECT_THAT(reds(*paints[1]), ElementsAre(0.2f, 0.4f, 1));
+
+  MapRenamer::SetPaintColor(paints, {red(0.5f).color, red(0.6f).color});
+  EXPECT_THAT(reds(*paints[1]), ElementsAre(0.6f, 0.6f, 1));
+
+  EXPECT_THROW(MapRenamer::GetMaterial(paints, {{red(0), red(0)}}), std::out_of_range);
+  EXPECT_THROW(MapRenamer::SetPaintColor(paints, {kBlack}), std::out_of_range);
 }
 
 }  // namespace
