@@ -1,10 +1,9 @@
 #include "map_tool/server_files.h"
 
-#include <charconv>
-
 #include "engine/core/json.h"
 #include "engine/core/log.h"
-#include "race/maps/map_cache.h"
+#include "engine/core/text.h"
+#include "race/maps/map_list.h"
 #include "race/track/map_builder.h"
 
 namespace Ostrel {
@@ -23,11 +22,10 @@ std::vector<Path> BundlesIn(const Path& folder) {
 }
 
 // The level at which the game looks for a file of that name.
-std::optional<int> LevelOf(const std::string& fileName) {
-  const size_t start = fileName.find('_') + 1;
-  int level = 0;
-  std::from_chars(fileName.data() + start, fileName.data() + fileName.size(), level);
-  return level > 0 && BundleNameOf(level) == fileName ? std::optional(level) : std::nullopt;
+std::optional<int> LevelOf(const Path& file) {
+  const std::string stem = file.stem();
+  const int level = NumberFrom<int>(stem.substr(stem.find('_') + 1)).value_or(0);
+  return level > 0 && BundleNameOf(level) == file.filename() ? std::optional(level) : std::nullopt;
 }
 
 void Write(const Path& file, std::string_view bytes) {
@@ -71,11 +69,7 @@ bool MapPacker::PackTrack(const Path& track, const Path& folder) {
     const std::optional<std::string> text = ReadFile(track);
     if (!text) throw std::runtime_error(track.native() + ": cannot be read");
     LoadMapTemplate(*text, track);
-    const std::string bundle = Json::Parse(*text).Dump();
-    if (bundle.size() > MapCache::kMaxBundleBytes) {
-      throw std::runtime_error(track.native() + ": too long for the game to download");
-    }
-    Write(folder / track.filename().replace_extension(".bundle"), bundle);
+    Write(folder / track.filename().replace_extension(".bundle"), Json::Parse(*text).Dump());
   });
 }
 
@@ -84,7 +78,7 @@ bool MetadataGenerator::GenerateMetadata(const Path& bundleFolder, const Path& m
     fs::create_directories(metadataFolder);
     std::vector<MapInfo> maps;
     for (const Path& file : BundlesIn(bundleFolder)) {
-      if (const std::optional<int> level = LevelOf(file.filename())) {
+      if (const std::optional<int> level = LevelOf(file)) {
         maps.push_back({*level, file.stem(), "remote", file.filename(), "1.0.0"});
       } else {
         Log::Warning("Leaving out {}: only a map_N.bundle is ever raced", file.filename().native());

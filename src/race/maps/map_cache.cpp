@@ -3,6 +3,7 @@
 #include "engine/core/json.h"
 #include "engine/os/device.h"
 #include "race/track/map_builder.h"
+#include "race/track/track_plan.h"
 
 namespace Ostrel {
 namespace {
@@ -30,7 +31,7 @@ void MapCache::Download(const std::string& url, const MapInfo& map,
   const auto report = [onDone, writeError](const WebResponse& response) {
     onDone(OutcomeOf(response, *writeError));
   };
-  Device::Get().web.Get({url, kMaxBundleBytes, write}, {Device::Get(), report});
+  Device::Get().web.Get({url, kMostTrackBytes, write}, {Device::Get(), report});
 }
 
 Templates::Builder MapCache::Load(const std::string& bundleName) const {

@@ -12,8 +12,6 @@ namespace Ostrel {
 // Downloaded maps in one folder, each with its version in a file beside it.
 class MapCache {
  public:
-  static constexpr size_t kMaxBundleBytes = 1 << 20;
-
   // How a download ended.
   struct Outcome {
     enum class Kind { Saved, RequestFailed, Empty, WriteFailed };

@@ -36,7 +36,8 @@ void LogDownload(const MapInfo& map, const std::string& url, const MapCache::Out
 
 void MapManager::OnCreate() {
   SingletonDontDestroy::OnCreate();
-  hostUrl = Platform::Get().settings.contentUrl;
+  HOST_URL = Platform::Get().settings.contentUrl;
+  if (!HOST_URL.empty()) METADATA_URL = HOST_URL + kMapListName;
   cache = MapCache(Device::Get().DataFolder());
 }
 
@@ -58,8 +59,7 @@ void MapManager::CheckLoadMapFromServer(int curLevel, bool isNextLevel) {
 }
 
 void MapManager::LoadMapMetadataAsync() {
-  const std::string url = hostUrl.empty() ? "" : hostUrl + kMapListName;
-  Device::Get().web.Get({url, kMaxListBytes}, {*this, &MapManager::OnMetadata});
+  Device::Get().web.Get({METADATA_URL, kMaxListBytes}, {*this, &MapManager::OnMetadata});
 }
 
 void MapManager::OnMetadata(const WebResponse& response) {
@@ -89,7 +89,7 @@ bool MapManager::MapAvailable(const MapInfo& map) const {
 }
 
 void MapManager::LoadRemoteMapAsync(const MapInfo& map) {
-  const std::string url = hostUrl + map.bundleName;
+  const std::string url = HOST_URL + map.bundleName;
   cache.Download(url, map, {*this, [map, url](const MapCache::Outcome& outcome) {
                               LogDownload(map, url, outcome);
                             }});

@@ -30,7 +30,8 @@ class MapManager : public Framework::SingletonDontDestroy<MapManager> {
   bool MapAvailable(const MapInfo& map) const;
   void LoadRemoteMapAsync(const MapInfo& map);
 
-  std::string hostUrl;
+  // Both are empty when no content server is set.
+  std::string HOST_URL, METADATA_URL;
   MapCache cache;
   std::vector<MapInfo> mapList;
 };

@@ -10,7 +10,6 @@
 namespace Ostrel {
 namespace {
 
-constexpr std::size_t kMostBytes = 256 * 1024;
 constexpr std::size_t kMostStretches = 80;
 constexpr std::size_t kMostPieces = 60;
 constexpr std::size_t kMostLandmarks = 100;
@@ -144,8 +143,8 @@ Stretch Apron(const Stretch& neighbour, float length) {
 }  // namespace
 
 TrackPlan ParseTrack(std::string_view text, const std::string& fileName) {
-  if (text.size() > kMostBytes) {
-    throw JsonError(fmt::format("{}: larger than {} bytes", fileName, kMostBytes));
+  if (text.size() > kMostTrackBytes) {
+    throw JsonError(fmt::format("{}: larger than {} bytes", fileName, kMostTrackBytes));
   }
   const JsonReader json = JsonReader::Parse(text, fileName);
   json.AllowOnly({"name", "theme", "seed", "water", "width", "walls", "land", "bridge", "scenery",

@@ -94,6 +94,8 @@ struct TrackPlan {
   std::vector<Stretch> stretches;
 };
 
+inline constexpr std::size_t kMostTrackBytes = 256 * 1024;
+
 // The text may come from anywhere. Throws a JsonError with the file, the place and the reason.
 TrackPlan ParseTrack(std::string_view text, const std::string& fileName);
 

@@ -4,6 +4,7 @@
 
 #include "race/flow/game_play.h"
 #include "race/track/map.h"
+#include "race/track/track_plan.h"
 #include "support/full_disk.h"
 #include "support/game_test.h"
 #include "support/test_server.h"
@@ -106,8 +107,8 @@ TEST_F(MapManagerTest, AFailedDownloadLeavesTheCacheWhole) {
       {[&] { server.Remove("/map_21.bundle"); }, "Lỗi tải map map_21: HTTP 404"},
       {[&] { Offer("2", ""); }, "map_21.bundle bị rỗng!"},
       {[&] { Offer("2", newer, Manner::CutShort); }, "Lỗi tải map map_21: "},
-      {[&] { Offer("2", std::string(MapCache::kMaxBundleBytes + 1, ' ')); }, "longer than"},
-      {[&] { Offer("2", newer + std::string(300'000, ' ')); }, "Lỗi khi ghi file: "},
+      {[&] { Offer("2", std::string(kMostTrackBytes + 1, ' ')); }, "longer than"},
+      {[&] { Offer("2", newer + std::string(250'000, ' ')); }, "Lỗi khi ghi file: "},
       {[&] { server.Serve("/metadata.json", ""); }, "Lỗi parse metadata"},
       {[&] { server.Serve("/metadata.json", R"({"maps": 3})"); }, "Lỗi parse metadata"},
   };
