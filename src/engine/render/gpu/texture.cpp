@@ -1,6 +1,7 @@
 #include "engine/render/gpu/texture.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include <GLES3/gl3.h>
 
@@ -15,12 +16,11 @@ Texture::Texture(Bitmap picture, Sampling sampling)
 Texture::Texture(int width, int height, Sampling sampling)
     : width(std::max(width, 1)), height(std::max(height, 1)), sampling(sampling) {}
 
-void Texture::Paste(const Bitmap& part, int x, int y) {
-  picture.Paste(part, x, y);
-  const int first = std::clamp(y, 0, picture.Height());
-  const bool hadChanges = firstChangedRow < endOfChangedRows;
-  firstChangedRow = hadChanges ? std::min(firstChangedRow, first) : first;
-  endOfChangedRows = std::clamp(y + part.Height(), endOfChangedRows, picture.Height());
+void Texture::Paste(Bitmap part, int x, int y) {
+  if (x < 0 || y < 0 || part.Width() > width - x || part.Height() > height - y) {
+    throw std::out_of_range("The picture does not fit in the texture");
+  }
+  pasted.push_back({std::move(part), x, y});
 }
 
 void Texture::Bind(int unit) const {
@@ -30,7 +30,8 @@ void Texture::Bind(int unit) const {
   } else {
     Create();
   }
-  if (firstChangedRow < endOfChangedRows) UploadChangedRows();
+  for (const Part& part : pasted) Upload(part.picture, part.x, part.y);
+  pasted.clear();
 }
 
 void Texture::Create() const {
@@ -46,16 +47,13 @@ void Texture::Create() const {
   const GLint wrap = sampling.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-  firstChangedRow = 0;
-  endOfChangedRows = picture.Height();
+  Upload(picture, 0, 0);
 }
 
-void Texture::UploadChangedRows() const {
-  const auto rows = picture.Pixels().subspan(static_cast<std::size_t>(firstChangedRow) * width);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstChangedRow, width, endOfChangedRows - firstChangedRow,
-                  GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+void Texture::Upload(const Bitmap& part, int x, int y) const {
+  if (part.Pixels().empty()) return;
+  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, part.Width(), part.Height(), GL_RGBA, GL_UNSIGNED_BYTE, part.Pixels().data());
   if (sampling.filter == Sampling::Filter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
-  firstChangedRow = endOfChangedRows = 0;
 }
 
 RenderTexture::RenderTexture(int width, int height, Sampling sampling)

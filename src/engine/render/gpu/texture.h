@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/render/bitmap.h"
 #include "engine/render/gpu/context.h"
@@ -18,31 +19,36 @@ struct Sampling {
 class Texture {
  public:
   explicit Texture(Bitmap picture, Sampling sampling = {});
+  // With nothing in it until it is pasted or drawn into.
+  Texture(int width, int height, Sampling sampling = {});
   virtual ~Texture() = default;
 
   int Width() const { return width; }
   int Height() const { return height; }
 
-  // Overwrites the part whose top left corner is (x, y), as an atlas does when it gains a picture.
-  void Paste(const Bitmap& part, int x, int y);
+  // Overwrites the part whose top left corner is (x, y), and throws std::out_of_range if it does not
+  // fit. Once uploaded a part takes no main memory, and so it lasts only as long as the context.
+  void Paste(Bitmap part, int x, int y);
   void Bind(int unit = 0) const;
 
  protected:
-  // Storage with no picture behind it.
-  Texture(int width, int height, Sampling sampling);
   std::uint32_t Id() const { return handle.Id(); }
 
  private:
+  struct Part {
+    Bitmap picture;
+    int x, y;
+  };
+
   void Create() const;
-  void UploadChangedRows() const;
+  void Upload(const Bitmap& part, int x, int y) const;
 
   int width;
   int height;
   Sampling sampling;
   Bitmap picture;
   mutable gpu::Handle handle;
-  mutable int firstChangedRow = 0;
-  mutable int endOfChangedRows = 0;
+  mutable std::vector<Part> pasted;
 };
 
 using TexturePtr = std::shared_ptr<const Texture>;

@@ -102,7 +102,7 @@ void Atlas::BeginPainting() {
 
 void Atlas::Reset(Vec2i size) {
   page = nullptr;
-  page = std::make_unique<Texture>(Bitmap(size.x, size.y));
+  page = std::make_unique<Texture>(size.x, size.y);
   shelves.clear();
   glyphs.clear();
   std::erase_if(sprites, [](const auto& each) { return !each.second.ownTexture; });
