@@ -6,7 +6,8 @@
 #include "engine/render/bitmap.h"
 
 // The only code that speaks OpenGL ES. Every class here can be made with no context: it reaches the
-// driver when first drawn with, and again, with what it was made from, if the context has been replaced.
+// driver when first drawn with, and again, with what it was made from, if the context has been
+// replaced.
 namespace Ostrel::gpu {
 
 // In pixels, from the bottom left of its surface.

@@ -52,7 +52,8 @@ void Texture::Create() const {
 
 void Texture::Upload(const Bitmap& part, int x, int y) const {
   if (part.Pixels().empty()) return;
-  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, part.Width(), part.Height(), GL_RGBA, GL_UNSIGNED_BYTE, part.Pixels().data());
+  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, part.Width(), part.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                  part.Pixels().data());
   if (sampling.filter == Sampling::Filter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
 }
 

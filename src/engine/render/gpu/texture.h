@@ -26,8 +26,9 @@ class Texture {
   int Width() const { return width; }
   int Height() const { return height; }
 
-  // Overwrites the part whose top left corner is (x, y), and throws std::out_of_range if it does not
-  // fit. Once uploaded a part takes no main memory, and so it lasts only as long as the context.
+  // Overwrites the part whose top left corner is (x, y), and throws std::out_of_range if it does
+  // not fit. Once uploaded a part takes no main memory, and so it lasts only as long as the
+  // context.
   void Paste(Bitmap part, int x, int y);
   void Bind(int unit = 0) const;
 
