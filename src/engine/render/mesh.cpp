@@ -62,9 +62,24 @@ void Mesh::UnloadIfIdleSince(long frame) const {
   if (lastDrawn < frame) geometry.Unload();
 }
 
-void Mesh::Draw(long frame) const {
+void Mesh::FindFacing(const Vec3& eye, std::vector<std::uint32_t>& facing) const {
+  facing.resize(indices.size());
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < indices.size(); i += 3) {
+    const Vec3& a = vertices[indices[i]].position;
+    const Vec3 front =
+        glm::cross(vertices[indices[i + 1]].position - a, vertices[indices[i + 2]].position - a);
+    // Copied either way, which is faster than a branch that cannot be foreseen.
+    std::copy_n(&indices[i], 3, &facing[kept]);
+    kept += glm::dot(front, eye - a) < 0 ? 0 : 3;
+  }
+  facing.resize(kept);
+}
+
+void Mesh::Draw(std::span<const std::uint32_t> part, long frame) const {
   lastDrawn = frame;
-  if (!geometry.IsUploaded()) geometry.Upload(vertices, indices);
+  if (!geometry.IsUploaded()) geometry.Upload(vertices, {});
+  geometry.ReplaceIndices(part);
   geometry.Draw();
 }
 

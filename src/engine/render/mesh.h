@@ -71,7 +71,10 @@ class Mesh {
   int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
   const Bounds& LocalBounds() const { return bounds; }
 
-  void Draw(long frame) const;
+  // Replaces `facing` with the indices of the triangles whose front is seen from `eye`.
+  void FindFacing(const Vec3& eye, std::vector<std::uint32_t>& facing) const;
+  // `part` is Indices() or a choice of its triangles.
+  void Draw(std::span<const std::uint32_t> part, long frame) const;
   // Frees the driver's copy unless it has been drawn in that frame or since.
   void UnloadIfIdleSince(long frame) const;
 

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <glm/gtc/matrix_inverse.hpp>
+
 #include "engine/render/light.h"
 #include "engine/render/particle_atlas.h"
 #include "engine/render/shaders.h"
@@ -11,6 +13,8 @@ namespace {
 
 // Every moving paint pattern repeats in this many seconds, so the shaders' clock can wrap.
 constexpr double kPatternPeriod = 64;
+// In triangles; a larger one only costs an allocation.
+constexpr std::size_t kLargestMesh = 16384;
 
 gpu::VertexLayout SpriteLayout() {
   using enum gpu::Attribute::Type;
@@ -42,7 +46,9 @@ Vec2 FogRamp(const Fog& fog) {
 ScenePainter::ScenePainter()
     : spriteProgram(SpriteProgram()),
       sprites(SpriteLayout(), gpu::Geometry::Usage::EveryFrame),
-      particleAtlas(PaintParticleAtlas()) {}
+      particleAtlas(PaintParticleAtlas()) {
+  facing.reserve(3 * kLargestMesh);
+}
 
 void ScenePainter::Paint(const Camera& camera, const Atmosphere& atmosphere, const Light* light) {
   const bool filtered = FilterChain::IsNeededBy(camera);
@@ -121,7 +127,10 @@ void ScenePainter::DrawMesh(const DrawList::MeshDraw& draw) {
     material.texture->Bind();
   }
   gpu::SetState(StateFor(material, normals.mirrored != view.upsideDown));
-  draw.mesh->Draw(Time::Frame());
+  if (material.twoSided) return draw.mesh->Draw(draw.mesh->Indices(), Time::Frame());
+  // Without a GPU, a triangle costs the driver far more to reject than it costs us.
+  draw.mesh->FindFacing(glm::affineInverse(*draw.matrix) * Vec4(view.eye, 1), facing);
+  draw.mesh->Draw(facing, Time::Frame());
 }
 
 void ScenePainter::DrawSprites() {

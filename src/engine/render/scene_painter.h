@@ -46,6 +46,7 @@ class ScenePainter {
 
   DrawList list;
   FilterChain filters;
+  std::vector<std::uint32_t> facing;
   View view{};
   long viewNumber = 0;
   std::map<int, MeshShader> meshShaders;

@@ -39,7 +39,13 @@ void Geometry::UploadBytes(std::span<const std::byte> vertices,
   glBindVertexArray(vertexArray.Id());
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Id());
   glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices), vertices.data(), hint);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(std::as_bytes(indices)), indices.data(), hint);
+  ReplaceIndices(indices);
+}
+
+void Geometry::ReplaceIndices(std::span<const std::uint32_t> indices) {
+  glBindVertexArray(vertexArray.Id());
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(std::as_bytes(indices)), indices.data(),
+               GL_STREAM_DRAW);
   indexCount = indices.size();
 }
 

@@ -39,6 +39,8 @@ class Geometry {
     UploadBytes(std::as_bytes(std::span(vertices)), indices);
   }
 
+  // For uploaded vertices.
+  void ReplaceIndices(std::span<const std::uint32_t> indices);
   void Unload();
 
   // With the program in use, the bound textures and the last state set.

@@ -132,7 +132,8 @@ void Atlas::Load(SpriteEntry& entry, const Sprite& sprite, int reduction, bool g
   if (size.x * size.y <= pageSize.x * pageSize.y * kLargestShare && size.x < pageSize.x / 2) {
     entry.patch = Add(picture);
   } else {
-    entry.ownTexture = std::make_unique<Texture>(WithBorder(picture));
+    entry.ownTexture = std::make_unique<Texture>(size.x + 2, size.y + 2);
+    entry.ownTexture->Paste(WithBorder(picture), 0, 0);
     entry.patch = PatchAt(*entry.ownTexture, Vec2i(0), size);
   }
   entry.patch.middle = middle;
