@@ -3,7 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-mapfile -t wanted < <(grep -vE '^\s*(#|$)' apt-packages.txt)
+listed=$(grep -vE '^\s*(#|$)' apt-packages.txt)
+mapfile -t wanted <<<"$listed"
 
 if ! command -v dpkg-query >/dev/null; then
   [ -f build/build.ninja ] ||
