@@ -83,11 +83,12 @@ TEST_F(WindowTest, FitsTheDesktopStartsARaceUnderTheMouseAndQuitsWhenClosed) {
   EXPECT_LE(shape.height, 480);
   EXPECT_NEAR(shape.width, shape.height * 9 / 16, 1);
 
-  // Wider than the picture, which now lies between two bars.
+  // Wider than the picture, which now lies between two bars. A new player's first touch must land
+  // on the prompt, the one place the tutorial leaves open.
   XMoveResizeWindow(display.get(), window, 0, 0, 800, 400);
   XSync(display.get(), False);
   EXPECT_TRUE(Eventually([this] {
-    Xdotool({"mousemove", "400", "280", "click", "1"});
+    Xdotool({"mousemove", "400", "305", "click", "1"});
     return HasLogged("Race 1 has started");
   }));
 
