@@ -7,9 +7,11 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 set(CMAKE_CXX_FLAGS_RELEASE "-O2")
+# The sanitizers' checks hide from g++ what is set where, so that it warns of unset values in the
+# standard library's own code (<regex>, <functional>); the sanitizers themselves catch the real ones.
 set(CMAKE_CXX_FLAGS_SANITIZED
     "-O1 -g1 -fno-omit-frame-pointer -fsanitize=address,undefined,float-cast-overflow \
-     -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS")
+     -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS -Wno-maybe-uninitialized")
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wsuggest-override)
 # This warning takes each source of a joined folder for a header.
