@@ -11,7 +11,8 @@ class PopupRating : public Framework::Popup<PopupRating> {
   enum class RateType { RateStar, RateComment, RateThanks };
   static constexpr int kStarCount = 5;
 
-  // Any answer to the `secondTime` of asking ends the prompts for good.
+  // Five stars end the prompts for good, and so does any rating given the `secondTime` of asking;
+  // "later" leaves them to come again.
   static void Show(bool secondTime, Action<> onClose);
 
   void Init() override;
