@@ -195,6 +195,36 @@ TEST_F(DataManagerTest, TheLargestAdPackAnnouncesEachStep) {
   EXPECT_THAT(heard, ElementsAre("banner", "pack 9", "inter", "pack 9", "pack 11", "shop"));
 }
 
+TEST_F(DataManagerTest, TheFlagIsAnnouncedOnlyWhenItChangesAndTheNameAlways) {
+  Hear<OnFlagChanged>("flag");
+  Hear<OnPlayerInfo>("name");
+  PlayerInfoPrefs& player = Progress().PlayerInfoPrefs;
+  player.SetCountryCode("us");
+  player.SetCountryCode("vn");
+  player.SetCountryCode("vn");
+  player.SetPlayerName("You");
+  EXPECT_EQ(player.countryCode, "vn");
+  EXPECT_THAT(heard, ElementsAre("flag", "name"));
+}
+
+TEST_F(DataManagerTest, TheQuestsAndTheEventAnnounceTheirStartOnceAndTheTabsEveryTime) {
+  Hear<OnShopChanged>("shop");
+  Hear<OnQuestChanged>("quests");
+  Hear<OnStorageChanged>("garage");
+  Hear<OnChallengeChanged>("challenge");
+  Hear<On7DayMissionChanged>("event");
+  GameData& data = Progress();
+  for (int time = 0; time < 2; ++time) {
+    data.GameShopPrefs.Activate();
+    data.GameQuestPrefs.Activate();
+    data.GameCarPrefs.Activate();
+    data.GameChallengePrefs.Activate();
+    data.Game7DayMissionPrefs.Active();
+  }
+  EXPECT_THAT(heard, ElementsAre("shop", "quests", "garage", "challenge", "event", "shop", "garage",
+                                 "challenge"));
+}
+
 TEST_F(DataManagerTest, FinishingTheFirstLevelMovesTheTutorialOn) {
   int reported = 0;
   DataManager::Instance().reportLevel = {world, [&](int level) { reported = level; }};

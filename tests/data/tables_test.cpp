@@ -97,6 +97,41 @@ TEST_F(TablesTest, AMissIsLoggedAndFallsBack) {
                                         "Reward Error", "Check day: 0", "Check List Count: 8"));
 }
 
+TEST_F(TablesTest, AMissionDayWithoutATargetCountsAsOneAndPaysOneCoinUnlogged) {
+  const DB_7DayMission_Model mission{
+      .lstCount = {2, 0, -1},
+      .lstExp = {5, -5, 0},
+      .lstCoin = {{{ItemType::Coin, 40}}, {{ItemType::Coin, 50}}, {{ItemType::Coin, 60}}}};
+  const struct {
+    int day;
+    bool active;
+    int maxCount, exp, coins;
+  } cases[] = {{1, true, 2, 5, 40}, {2, false, 1, 1, 1}, {3, false, 1, 1, 1}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(mission.IsActive(c.day), c.active) << c.day;
+    EXPECT_EQ(mission.MaxCount(c.day), c.maxCount) << c.day;
+    EXPECT_EQ(mission.Exp(c.day), c.exp) << c.day;
+    EXPECT_EQ(mission.GetReward(c.day), (RewardInfo{ItemType::Coin, c.coins})) << c.day;
+  }
+  EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+TEST_F(TablesTest, TheQuestBoxHoldsCoinsATicketAndNitroSlightlyMoreOftenThanAShield) {
+  constexpr int kRolls = 200'000;
+  int nitro = 0;
+  for (int roll = 0; roll < kRolls; ++roll) {
+    const std::vector<RewardInfo> box = Tables().DB_Quest.GetRewardInfoQuestBox();
+    ASSERT_EQ(box.size(), 3u);
+    ASSERT_EQ(box[0], (RewardInfo{ItemType::Coin, 300}));
+    ASSERT_EQ(box[1], (RewardInfo{ItemType::Ticket, 1}));
+    ASSERT_EQ(box[2].number, 1);
+    ASSERT_TRUE(box[2].rewardType == ItemType::Nitro || box[2].rewardType == ItemType::Shield);
+    nitro += box[2].rewardType == ItemType::Nitro;
+  }
+  // 51 in 100; four standard deviations are about 900 rolls.
+  EXPECT_NEAR(nitro, kRolls * 51 / 100, 900);
+}
+
 TEST(DB_EquipmentConfig, ACarWithItsOwnListNeverFallsBack) {
   DB_EquipmentConfig config;
   config.dicWheel = {{CarType::Car_All, {{3, "any"}}}, {CarType::Car_5, {{1, "own"}}}};
