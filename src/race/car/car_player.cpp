@@ -61,12 +61,14 @@ int CarPlayer::GetMaxSpeed() {
   GameCarPrefs& garage = Progress().GameCarPrefs;
   const DB_Car_Model& row = Tables().DB_Car.GetModel(garage.carSelectedID);
   int sum = row.max_speed;
+  // The tables may hold any number, and a sum past the int's end would be undefined.
+  const auto add = [&sum](int value) { sum = AddSaturated(sum, value); };
   if (const CarPrefs* car = garage.GetCarPrefs(garage.carSelectedID)) {
     for (const MaterialType kind : {MaterialType::Wheel, MaterialType::Rear, MaterialType::Front}) {
       const int fitted = car->Slot(kind).material_id;
-      if (fitted > 0) sum += Tables().DB_CarMaterial.GetModel(row.car_type, kind, fitted).max_speed;
+      if (fitted > 0) add(Tables().DB_CarMaterial.GetModel(row.car_type, kind, fitted).max_speed);
     }
-    sum += car->StatSegment(StatsType::Speed).GetSumValue(car->starLevel, car->wheelUpgradeLevel);
+    add(car->StatSegment(StatsType::Speed).GetSumValue(car->starLevel, car->wheelUpgradeLevel));
   }
   garage.GetLightUpStarData_Speed(sum);
   return sum;
@@ -84,7 +86,7 @@ void CarPlayer::OnPhysicsFrame() {
   CarBase::OnPhysicsFrame();
   const float throttle = GetInputFingerDownValue();
   // A needle that stands dead still looks broken.
-  gamePlay->SetSpeedUI(throttle, MaxSpeed() - Random::Game().Range(0, 2));
+  gamePlay->SetSpeedUI(throttle, AddSaturated(MaxSpeed(), -Random::Game().Range(0, 2)));
   gamePlay->SetRoadProgress(static_cast<float>(roadProjector->Fraction()));
   gamePlay->camera->SetBlurSpeed(throttle, isNitro);
   gamePlay->camera->SetCameraSpeed(IsCarState(CarState::Start) ? 0 : throttle);
