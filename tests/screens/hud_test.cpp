@@ -35,6 +35,20 @@ TEST_F(Hud, ShowsTheSpeedRoundedToEvenAndNeverOutOfRange) {
   EXPECT_FLOAT_EQ(Screen().imgSpeed->fill, 0.76f);
 }
 
+TEST_F(Hud, ThePlaceTakesItsSuffixAndOneOutsideTheFieldKeepsTheLast) {
+  const struct {
+    int place;
+    const char* suffix;
+  } cases[] = {{1, "ST"}, {2, "ND"}, {3, "RD"}, {4, "TH"}, {6, "TH"},
+               {2, "ND"}, {7, "ND"}, {0, "ND"}, {5, "TH"}};
+  CarRank& rank = *Screen().carRank;
+  for (const auto& c : cases) {
+    rank.ChangeRank(c.place);
+    EXPECT_EQ(rank.txtRank->Text(), std::to_string(c.place));
+    EXPECT_EQ(rank.txtRankSub->Text(), c.suffix) << c.place;
+  }
+}
+
 TEST_F(Hud, ABoosterCostsStockThenATicketThenAVideo) {
   Wallet().AddNitro(1);
   Wallet().AddTicket(1);
