@@ -23,6 +23,23 @@ TEST_F(Rivals, SteerRoundTrapsOnEitherSide) {
   });
 }
 
+TEST_F(Rivals, EachStartsAShadeSlowerThanTheOneBeforeAndOnlyTheFirstThreeMayHaveNitro) {
+  Build(R"({"length": 1000}, {"length": 1000}, {"length": 1000})");
+  // With the player on the grid, the rubber band moves no one up, and so gives no one nitro.
+  Race().StartMovement();
+  session->Wait(3.1f);
+  EXPECT_TRUE(Computer(0).isNitro);
+  EXPECT_FALSE(Computer(3).isNitro || Computer(4).isNitro);
+
+  // Long enough after the nitro for each throttle to have settled.
+  session->Wait(27);
+  for (size_t i = 0; i < Race().carComputers.size(); ++i) {
+    ASSERT_TRUE(Computer(i).IsPlaying()) << i;
+    EXPECT_NEAR(Computer(i).GetInputFingerDownValue(), 1 - 0.04 * static_cast<double>(i), 0.001)
+        << i;
+  }
+}
+
 TEST_F(Rivals, TheRubberBandActsFromItsThresholds) {
   Build();
   Start();
