@@ -23,6 +23,22 @@ TEST_F(Rivals, SteerRoundTrapsOnEitherSide) {
   });
 }
 
+TEST_F(Rivals, KeepStraightForTheirFirstFiveSecondsEvenTowardsATrap) {
+  Build();
+  AddTrap(150, -3.5f, 7);
+  Race().StartMovement();
+  const auto anySteers = [] {
+    return std::ranges::any_of(Race().carComputers,
+                               [](const Ref<CarBase>& car) { return car->GetTeeringInput() != 0; });
+  };
+  // By then the leaders are close enough to see the trap.
+  for (int frame = 0; frame < 290; ++frame) {
+    session->RunFrame();
+    ASSERT_FALSE(anySteers()) << "frame " << frame;
+  }
+  Await(anySteers, 10);
+}
+
 TEST_F(Rivals, EachStartsAShadeSlowerThanTheOneBeforeAndOnlyTheFirstThreeMayHaveNitro) {
   Build(R"({"length": 1000}, {"length": 1000}, {"length": 1000})");
   // With the player on the grid, the rubber band moves no one up, and so gives no one nitro.
