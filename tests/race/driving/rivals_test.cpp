@@ -23,6 +23,29 @@ TEST_F(Rivals, SteerRoundTrapsOnEitherSide) {
   });
 }
 
+TEST_F(Rivals, AMapWithFewerPlacesRacesOnlyAsManyAndLeavesTheRestOffTheRoad) {
+  Build();
+  const auto road = std::make_shared<const Road>(ParseTrack(
+      R"({"name": "Narrow", "theme": "coast", "stretches": [{"length": 750}]})", "narrow.json"));
+  Templates::Register("Maps/map_1", [road](Object& root) {
+    BuildMap(root, *road);
+    Map& map = root.Require<Map>();
+    map.computerPoints.resize(3);
+    map.applyTarget_Computers.resize(3);
+  });
+  Race().InitGame(false);
+  Race().StartMovement();
+  session->Wait(1);
+
+  ASSERT_EQ(Race().carComputers.size(), 3u);
+  for (size_t i = 0; i < Race().carComputers_Default.size(); ++i) {
+    const CarBase& car = *Race().carComputers_Default[i];
+    const bool races = i < 3;
+    EXPECT_EQ(car.GetObject().IsActiveInHierarchy(), races) << i;
+    EXPECT_EQ(car.IsPlaying(), races) << i;
+  }
+}
+
 TEST_F(Rivals, KeepStraightForTheirFirstFiveSecondsEvenTowardsATrap) {
   Build();
   AddTrap(150, -3.5f, 7);
