@@ -37,7 +37,12 @@ TEST_F(Driving, AHeldFingerReachesTopSpeedAndNitroAddsAFifthForFiveSeconds) {
 
   Race().OnNitro();
   EXPECT_NEAR(SpeedAfter(4.9f), top * 1.2f, 0.3);
+  const RaceCamera& camera = *Race().camera;
+  const Orbit& middle = rig.orbits[OrbitRig::kMiddle];
   EXPECT_FLOAT_EQ(rig.fieldOfView, 120);
+  EXPECT_EQ(Vec2(middle.height, middle.radius), camera.middleRigNitro);
+  EXPECT_FLOAT_EQ(camera.nitroRadialBlur->intensity, camera.nitroIntensityMax);
+  EXPECT_NEAR(camera.radialBlur->blurSpeed, camera.nitroBlurSpeed, 1e-4);
   EXPECT_FALSE(Race().camera->radialBlur->IsEnabled());
   session->Wait(0.2f);
   EXPECT_FALSE(Player().isNitro);
@@ -46,6 +51,8 @@ TEST_F(Driving, AHeldFingerReachesTopSpeedAndNitroAddsAFifthForFiveSeconds) {
   session->Release();
   EXPECT_NEAR(SpeedAfter(4), 0, 0.01);
   EXPECT_FLOAT_EQ(rig.fieldOfView, 97);
+  EXPECT_EQ(Vec2(middle.height, middle.radius), camera.middleRigDefault);
+  EXPECT_EQ(camera.radialBlur->blurSpeed, 0);
 }
 
 TEST_F(Driving, ADragChangesLaneByTheSameOnAnyScreenAndWhateverOtherFingersDo) {
