@@ -116,6 +116,23 @@ TEST_F(Rivals, AWreckThatTheRubberBandMovesUpIsNotPulledBack) {
   }
 }
 
+TEST_F(Rivals, LivePlacesGoByTheRoadAndRacersLevelOnItKeepTheirOrder) {
+  Build();
+  Start();
+  const auto placesAfter = [](std::vector<double> fractions) {
+    Player().roadPercent = fractions.at(0);
+    for (size_t i = 0; i < 5; ++i) Computer(i).roadPercent = fractions.at(i + 1);
+    Race().carAIManager->UpdateCarRank();
+    std::vector<int> places{Player().rankInfo->rank};
+    for (const Ref<CarBase>& car : Race().carComputers) places.push_back(car->rankInfo->rank);
+    return places;
+  };
+  // The player, then the computer cars in their order.
+  EXPECT_EQ(placesAfter({0.5, 0.5, 0.5, 0.7, 0.5, 0.5}), (std::vector{2, 3, 4, 1, 5, 6}));
+  EXPECT_EQ(placesAfter({0.4, 0.5, 0.5, 0.7, 0.5, 0.7}), (std::vector{6, 3, 4, 1, 5, 2}));
+  EXPECT_EQ(placesAfter({0.9, 0.5, 0.5, 0.5, 0.5, 0.5}), (std::vector{1, 4, 5, 2, 6, 3}));
+}
+
 TEST_F(Rivals, FinalPlacesGoByTheLineAndThenByTheRoad) {
   Build();
   Start();
