@@ -42,12 +42,8 @@ void AddRow(ui::Builder list, float width, std::vector<Ref<ItemTask>>& rows) {
 
   const auto middle =
       row.Child("Progress").Stretch({kIconRoom, 12, kRewardRoom + kButtonRoom + 8, 26});
-  Caption(middle, "txtName", "", 32)
-      .Wrap()
-      .Height(82)
-      .Top(0)
-      .Align(ui::Align::Left)
-      .Into(item.txtName);
+  // One line that shrinks, so that a long name never crowds the bar.
+  Caption(middle, "txtName", "", 32).Height(64).Top(4).Align(ui::Align::Left).Into(item.txtName);
   const auto bar = ProgressBar(middle, "sldProgress", Tone::Cyan).Height(40).StretchX().Bottom(0);
   Title(bar.Into(item.sldProgress), "txtTimes", "", 30).Into(item.txtTimes);
 
