@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include "engine/os/leak_check.h"
 #include "engine/render/gpu/context.h"
 
 namespace Ostrel {
@@ -174,6 +175,7 @@ Window::Window(const Settings& settings) : native(std::make_unique<Native>(setti
   if (!native->window) Fail("Cannot open an OpenGL ES 3.0 window");
   native->context.reset(SDL_GL_CreateContext(native->window.get()));
   if (!native->context) Fail("Cannot start OpenGL ES 3.0");
+  KeepLibrariesForLeakCheck();
   native->graphics.emplace();
   const PictureArea picture = Picture();
   gpu::SetScreenArea({picture.corner.x, picture.corner.y, picture.size.x, picture.size.y});

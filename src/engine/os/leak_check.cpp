@@ -1,0 +1,27 @@
+#include "engine/os/leak_check.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+
+// The desktop's message bus, which the window system opens, keeps its buffers to the end.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+#endif
+
+namespace Ostrel {
+
+void KeepLibrariesForLeakCheck() {
+#if defined(__SANITIZE_ADDRESS__)
+  dl_iterate_phdr(
+      [](dl_phdr_info* library, size_t, void*) {
+        // A handle that is never closed holds its library in place.
+        if (library->dlpi_name != nullptr && library->dlpi_name[0] != '\0') {
+          dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+        }
+        return 0;
+      },
+      nullptr);
+#endif
+}
+
+}  // namespace Ostrel
