@@ -5,10 +5,14 @@
 namespace Ostrel {
 namespace {
 
+constexpr float kSplashAbove = 240;
+
 void BuildFirstLoading(ui::Builder root, PopupFirstLoading& popup) {
   popup.ignoreMaskClose = true;
-  root.Image("brand/splash").Stretch().Cover().BlocksTouch();
-  Pulsing(root.Image("brand/logo").Anchor(0.5f, 0.79f), 1.03f, 1.2f);
+  // Reaching above the screen, the picture loses its sky rather than its road on a wide screen,
+  // and its car stays clear of the bar.
+  root.Image("brand/splash").Stretch({0, -kSplashAbove, 0, 0}).Cover().BlocksTouch();
+  Pulsing(root.Image("brand/logo").Anchor(0.5f, 0.81f), 1.03f, 1.2f);
 
   const auto loading = root.Child("objLoading").Size(760, 128).Bottom(56).Into(popup.objLoading);
   const auto track = loading.Image("Track", "kit/bar_track").Size(760, 48).Bottom(0);
