@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include <fmt/core.h>
+
 #include "car_model/part_catalogue.h"
 #include "car_pictures/studio.h"
 

@@ -1,5 +1,7 @@
 #include "car_pictures/studio.h"
 
+#include <fmt/core.h>
+
 #include "engine/render/light.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/templates.h"

@@ -1,5 +1,7 @@
 #include "playtest/racing.h"
 
+#include <fmt/core.h>
+
 #include "engine/ui/interface.h"
 #include "race/car/car_player.h"
 #include "playtest/driver.h"

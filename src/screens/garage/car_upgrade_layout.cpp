@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/tween/tweens.h"
 #include "data/data_connector.h"
 #include "data/keys.h"

@@ -1,5 +1,7 @@
 #include "screens/garage/garage_cells.h"
 
+#include <fmt/core.h>
+
 #include "data/data_connector.h"
 #include "data/data_manager.h"
 

@@ -1,5 +1,7 @@
 #include "screens/garage/popup_car_upgrade.h"
 
+#include <fmt/core.h>
+
 #include "data/data_connector.h"
 #include "data/data_manager.h"
 #include "services/audio_manager.h"

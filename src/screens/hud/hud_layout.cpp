@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "screens/hud/popup_game_play.h"
 #include "screens/kit/kit.h"
 #include "screens/screen_templates.h"

@@ -1,5 +1,7 @@
 #include "screens/hud/popup_game_play.h"
 
+#include <fmt/core.h>
+
 #include "engine/ui/tweens.h"
 #include "data/data_manager.h"
 #include "data/events.h"

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/tween/tween_animation.h"
 #include "engine/ui/tweens.h"
 #include "framework/widgets/ui_button.h"

@@ -1,5 +1,7 @@
 #include "screens/lobby/popup_main_menu.h"
 
+#include <fmt/core.h>
+
 #include "engine/tween/tweens.h"
 #include "data/data_manager.h"
 #include "data/events.h"

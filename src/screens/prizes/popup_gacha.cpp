@@ -1,5 +1,7 @@
 #include "screens/prizes/popup_gacha.h"
 
+#include <fmt/core.h>
+
 #include "framework/utilities/helper.h"
 #include "data/data_connector.h"
 #include "data/keys.h"

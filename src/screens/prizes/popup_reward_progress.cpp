@@ -1,5 +1,7 @@
 #include "screens/prizes/popup_reward_progress.h"
 
+#include <fmt/core.h>
+
 #include "engine/tween/tweens.h"
 #include "data/data_connector.h"
 #include "data/data_manager.h"

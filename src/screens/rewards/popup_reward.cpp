@@ -1,5 +1,7 @@
 #include "screens/rewards/popup_reward.h"
 
+#include <fmt/core.h>
+
 #include "data/data_connector.h"
 #include "data/keys.h"
 #include "services/audio_manager.h"

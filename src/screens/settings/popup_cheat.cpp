@@ -1,5 +1,7 @@
 #include "screens/settings/popup_cheat.h"
 
+#include <fmt/core.h>
+
 #include "engine/core/text.h"
 #include "data/data_manager.h"
 #include "screens/lobby/popup_main_menu.h"

@@ -1,5 +1,7 @@
 #include "screens/settings/popup_setting.h"
 
+#include <fmt/core.h>
+
 #include "engine/os/device.h"
 #include "data/data_connector.h"
 #include "data/data_manager.h"
