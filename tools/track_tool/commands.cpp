@@ -42,6 +42,7 @@ double MillisecondsToBuild(const Path& file) {
 std::vector<float> Viewpoints(const Road& road, const SheetLayout& layout) {
   if (!layout.distances.empty()) return layout.distances;
   std::vector<float> distances;
+  distances.reserve(static_cast<std::size_t>(layout.views));
   for (int i = 0; i < layout.views; ++i) {
     distances.push_back(road.FinishLine() * (static_cast<float>(i) + 0.5f) /
                         static_cast<float>(layout.views));

@@ -146,6 +146,7 @@ MeshPtr BuildCabin(const CabinDesign& cabin, const Mesh& hull, Detail detail) {
   const Rings steps = RingsOf(cabin, detail);
   const CabinForm form(cabin, hull, steps.planSteps);
   std::vector<Ring> rings;
+  rings.reserve(steps.wall.size() + steps.roof.size());
   for (const float height : steps.wall) rings.push_back(form.Wall(height));
   for (const float inward : steps.roof) rings.push_back(form.Roof(inward));
 

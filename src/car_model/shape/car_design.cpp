@@ -39,6 +39,7 @@ Vec3 ReadPoint(const JsonReader& value) { return value.Vector3(-kReach, kReach);
 template <class Read>
 auto ReadEach(const std::vector<JsonReader>& items, Read read) {
   std::vector<decltype(read(items.front()))> result;
+  result.reserve(items.size());
   for (const JsonReader& item : items) result.push_back(read(item));
   return result;
 }

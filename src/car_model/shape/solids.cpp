@@ -65,6 +65,7 @@ void AddPod(MeshBuilder& mesh, const PodDesign& pod, Detail detail) {
 void AddPlate(MeshBuilder& mesh, const PlateDesign& plate, Detail detail) {
   const auto ring = [&](float x) {
     std::vector<Vec3> points;
+    points.reserve(plate.outline.size());
     for (const Vec2& point : plate.outline) points.emplace_back(x, point.y, point.x);
     return points;
   };

@@ -48,6 +48,7 @@ std::vector<Band> Bands(const RimDesign& rim, Detail detail) {
 void AddTyre(MeshBuilder& mesh, const RimDesign& rim, Detail detail) {
   const std::vector<Band> bands = Bands(rim, detail);
   std::vector<Vec2> profile;
+  profile.reserve(bands.size());
   for (const Band& band : bands) profile.push_back(band.from);
   mesh.Smooth(50).Lathe(profile, FinenessOf(detail).wheelSides, [&](int band, int side) {
     const bool isGroove = rim.knobbly && bands[band].isTread && (side + band / 4) % 2 == 0;

@@ -82,6 +82,7 @@ MeshBuilder& MeshBuilder::Quad(const Vec3& a, const Vec3& b, const Vec3& c, cons
 
 MeshBuilder& MeshBuilder::Polygon(const std::vector<Vec2>& outline) {
   std::vector<Vec3> ring;
+  ring.reserve(outline.size());
   for (const Vec2& point : outline) ring.emplace_back(point, 0);
   AddCap(ring, kBack);
   return *this;

@@ -36,6 +36,7 @@ bool IsEar(const std::vector<Vec2>& outline, const std::vector<int>& left, std::
 
 std::vector<Vec2> CircleOutline(float radius, int sides) {
   std::vector<Vec2> outline;
+  outline.reserve(static_cast<std::size_t>(std::max(sides, 0)));
   for (int i = 0; i < sides; ++i) outline.push_back(OnCircle(360.0f * i / sides) * radius);
   return outline;
 }
@@ -44,6 +45,7 @@ std::vector<Vec2> RoundedRectangleOutline(const Vec2& size, float radius, int co
   constexpr std::array<Vec2, 4> kCorners{{{1, 1}, {-1, 1}, {-1, -1}, {1, -1}}};
   cornerSteps = std::max(cornerSteps, 1);
   std::vector<Vec2> outline;
+  outline.reserve(4 * static_cast<std::size_t>(cornerSteps + 1));
   for (int corner = 0; corner < 4; ++corner) {
     const Vec2 center = kCorners[corner] * (size / 2.0f - radius);
     for (int step = 0; step <= cornerSteps; ++step) {
@@ -55,6 +57,7 @@ std::vector<Vec2> RoundedRectangleOutline(const Vec2& size, float radius, int co
 
 std::vector<Vec2> StarOutline(int tips, float tipRadius, float notchRadius) {
   std::vector<Vec2> outline;
+  outline.reserve(2 * static_cast<std::size_t>(std::max(tips, 0)));
   for (int i = 0; i < tips * 2; ++i) {
     outline.push_back(OnCircle(90 + 180.0f * i / tips) * (i % 2 == 0 ? tipRadius : notchRadius));
   }

@@ -14,6 +14,7 @@ constexpr int kDeepestBase = 4;
 template <class T>
 std::vector<std::string_view> NamesOf(const std::map<std::string, T>& map) {
   std::vector<std::string_view> names;
+  names.reserve(map.size());
   for (const auto& [name, value] : map) names.emplace_back(name);
   return names;
 }
