@@ -53,7 +53,7 @@ auto ReadIfAny(const JsonReader& value, Read read) -> std::optional<decltype(rea
 template <class Read>
 auto ReadSections(const JsonReader& list, Read read) {
   const auto items = list.Items(2, 32);
-  const auto sections = ReadEach(items, read);
+  auto sections = ReadEach(items, read);
   for (std::size_t i = 1; i < sections.size(); ++i) {
     if (sections[i].z <= sections[i - 1].z) items[i].Fail("expected z to rise from tail to nose");
   }

@@ -17,7 +17,7 @@ Tween VectorOf(Object& object, Get get, void (Object::*set)(const Vec3&), const 
 template <class Get, class Turn>
 Tween RotationOf(Object& object, Get get, Turn turn, float seconds) {
   struct Target final : TweenTarget {
-    Target(Object& object, Get get, Turn turn) : object(object), get(get), turn(turn) {}
+    Target(Object& object, Get get, Turn turn) : object(object), get(get), turn(std::move(turn)) {}
     void Begin() override { from = (object.*get)(); }
     void Apply(float progress) override { turn(from, progress); }
     void Rewind() override { Apply(0); }
@@ -27,7 +27,7 @@ Tween RotationOf(Object& object, Get get, Turn turn, float seconds) {
     Turn turn;
     Quat from = kNoRotation;
   };
-  return Tween(object, seconds, std::make_unique<Target>(object, get, turn));
+  return Tween(object, seconds, std::make_unique<Target>(object, get, std::move(turn)));
 }
 
 Quat Between(const Quat& from, const Quat& to, float progress) {

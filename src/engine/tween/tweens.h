@@ -29,7 +29,7 @@ Tween Property(const Tracked& owner, Get get, Set set, T to, float seconds) {
 template <class T, class Set>
 Tween Value(const Tracked& owner, T from, std::type_identity_t<T> to, float seconds, Set set) {
   if constexpr (std::is_same_v<T, int>) {
-    const auto blend = [=](float progress) {
+    const auto blend = [from, to, set = std::move(set)](float progress) {
       set(ToInt(std::round(Mix<double>(from, to, progress))));
     };
     return Value(owner, 0.0f, 1.0f, seconds, blend);

@@ -24,7 +24,7 @@ ui::Builder AddShowpiece(ui::Builder stage, std::string_view goods, const Color&
 }
 
 // A card with the booster's icon and the amount, and room for a button beneath them.
-ui::Builder AddChoice(ui::Builder stage, std::string name, Tone tone, Booster& popup,
+ui::Builder AddChoice(ui::Builder stage, const std::string& name, Tone tone, Booster& popup,
                       Ref<ui::Label>& txtNumber) {
   const auto card = Card(stage, "obj" + name, tone).Size(440, 380).Y(-310);
   const auto amount = card.Child("Amount").Size(400, 150).Top(32).Row(12);

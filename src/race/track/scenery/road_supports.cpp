@@ -32,7 +32,7 @@ class Scaffold {
  private:
   // The foot of a leg down from `top`, unless another part of the road is in the way.
   std::optional<Vec3> Footing(const Vec3& top, const RoadSection& section) const {
-    const Vec3 foot(top.x, terrain.HeightAt(top) - 2, top.z);
+    Vec3 foot(top.x, terrain.HeightAt(top) - 2, top.z);
     const float height = top.y - foot.y;
     if (height < kShortestPillar + 2 || !road.IsClear(foot, 1.5f, height, section.distance)) {
       return std::nullopt;
