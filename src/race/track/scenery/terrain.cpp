@@ -200,7 +200,8 @@ const Terrain::Node& Terrain::NodeAt(Vec2i point) const { return nodes[IndexOf(p
 
 std::size_t Terrain::IndexOf(Vec2i point) const {
   point = glm::clamp(point, Vec2i(0), size);
-  return static_cast<std::size_t>(point.y * (size.x + 1) + point.x);
+  const auto row = static_cast<std::size_t>(point.y), column = static_cast<std::size_t>(point.x);
+  return row * static_cast<std::size_t>(size.x + 1) + column;
 }
 
 }  // namespace Ostrel
