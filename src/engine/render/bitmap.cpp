@@ -1,6 +1,7 @@
 #include "engine/render/bitmap.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -18,7 +19,7 @@ namespace {
 constexpr int kChannels = sizeof(Pixel);
 
 std::uint8_t ToByte(float value) {
-  return value > 0 ? static_cast<std::uint8_t>(std::min(value, 1.0f) * 255 + 0.5f) : 0;
+  return value > 0 ? static_cast<std::uint8_t>(std::lround(std::min(value, 1.0f) * 255)) : 0;
 }
 
 Pixel AverageOfBlock(const Bitmap& bitmap, int left, int top, int size) {
