@@ -75,6 +75,12 @@ const Object* AnyButton(Random& random) {
   return buttons.empty() ? nullptr : buttons[random.Range(0, static_cast<int>(buttons.size()))];
 }
 
+// The way out of what is open, or any button at all once the player is stuck.
+const Object* NextTap(bool isStuck, Random& random) {
+  if (const Object* out = WayOut()) return out;
+  return isStuck ? AnyButton(random) : nullptr;
+}
+
 }  // namespace
 
 void Drive(Session& session, Steering steering) {
@@ -106,8 +112,7 @@ void GoHome(Session& session) {
       DriveToTheEnd(session, Steering::RoundTraps, Driver::kRestingFinger);
       lastTap = session.Seconds();
       deadline = lastTap + kLongestWayHome;
-    } else if (const Object* out = WayOut();
-               out || (isStuck && (out = AnyButton(session.random)))) {
+    } else if (const Object* out = NextTap(isStuck, session.random)) {
       session.TapAt(CentreOf(*out));
       lastTap = session.Seconds();
     }

@@ -162,7 +162,8 @@ void Session::Shot(const Path& file) {
   if (!gpu::ReadScreen().SavePng(file)) throw Failure("cannot write " + file.native());
 }
 
-void Session::Print(std::string_view line) { out << line << std::endl; }
+// Flushed, so that a program reading the pipe sees each line as it is printed.
+void Session::Print(std::string_view line) { out << line << '\n' << std::flush; }
 
 void Session::Finish() {
   Send(Kind::Quit);
