@@ -31,6 +31,8 @@ class Tracked {
  public:
   Tracked();
   Tracked(const Tracked&) : Tracked() {}
+  // Each keeps its own cell, so there is nothing to assign, from itself or from another.
+  // NOLINTNEXTLINE(bugprone-unhandled-self-assignment)
   Tracked& operator=(const Tracked&) { return *this; }
   ~Tracked();
 

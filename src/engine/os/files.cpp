@@ -69,7 +69,7 @@ std::error_code WriteAndSync(const Path& path, std::string_view bytes) {
 // Makes a rename survive a power cut. Not every file system can, and the file is whole either way.
 void SyncFolderOf(const Path& path) {
   OpenFile folder(path.has_parent_path() ? path.parent_path() : ".", O_RDONLY | O_DIRECTORY);
-  if (folder.IsOpen()) folder.Sync();
+  if (folder.IsOpen()) static_cast<void>(folder.Sync());
 }
 
 std::optional<Path> FolderFromEnvironment(const char* variable) {
