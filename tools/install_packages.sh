@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Installs what apt-packages.txt lists and the machine lacks. Where it can't, it names them.
+# Installs what apt-packages.txt lists, and the packages named as arguments, that the machine lacks.
+# Where it can't, it names them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 listed=$(grep -vE '^\s*(#|$)' apt-packages.txt)
 mapfile -t wanted <<<"$listed"
+wanted+=("$@")
 
 if ! command -v dpkg-query >/dev/null; then
   [ -f build/build.ninja ] ||
