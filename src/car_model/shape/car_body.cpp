@@ -49,6 +49,12 @@ std::vector<Vec3> FindDeck(const CarDesign& car, const Mesh& shell, float z, int
   return deck;
 }
 
+Mounts FindMounts(const CarDesign& car, const Mesh& hull, const Mesh& shell, Detail detail) {
+  const int steps = detail == Detail::Showroom ? 8 : 2;
+  return {FindChin(car, hull, steps), FindDeck(car, shell, car.mounts.rearZ, steps),
+          FindDeck(car, shell, car.mounts.rearZ + kDeckDepth, steps)};
+}
+
 void AddFixedWheels(MeshBuilder& mesh, const WheelsDesign& wheels) {
   const MeshPtr wheel = BuildWheel(wheels.rim, Detail::Far);
   const Vec3 scale(wheels.radius / kWheelRadius);
@@ -56,6 +62,27 @@ void AddFixedWheels(MeshBuilder& mesh, const WheelsDesign& wheels) {
     mesh.Append(*wheel, {.at = WheelCentre(wheels), .scale = scale});
     mesh.Append(*wheel, {.at = WheelCentre(wheels) * Vec3(1, 1, -1), .scale = scale});
   });
+}
+
+// What stands clear of the painted skin, and the far body's wheels. The exhausts' mouths go into
+// `mounts`.
+void AddFittings(MeshBuilder& mesh, const CarDesign& car, const Mesh& skin, Detail detail,
+                 Mounts& mounts) {
+  for (const PodDesign& pod : car.pods) {
+    if (pod.finish.paint == 0) AddPod(mesh, pod, detail);
+  }
+  for (const PlateDesign& plate : car.plates) AddPlate(mesh, plate, detail);
+  for (const TubeDesign& tube : car.tubes) AddTube(mesh, tube, detail);
+  for (const BarrelDesign& barrel : car.barrels) {
+    AddBarrel(mesh, barrel, FaceZ(barrel, skin, kLampProud), detail);
+  }
+  for (const BarrelDesign& exhaust : car.exhausts) {
+    mounts.exhausts.emplace_back(exhaust.at, FaceZ(exhaust, skin, kExhaustProud));
+    AddBarrel(mesh, exhaust, mounts.exhausts.back().z, detail);
+  }
+  if (car.mirror) AddMirrors(mesh, *car.mirror, detail);
+  if (car.driver) AddDriver(mesh, *car.driver, detail);
+  if (detail == Detail::Far) AddFixedWheels(mesh, car.wheels);
 }
 
 }  // namespace
@@ -73,29 +100,12 @@ BuiltBody BuildCarBody(const CarDesign& car, Detail detail) {
   mesh.Append(*skin);
   if (cabin) mesh.Append(*cabin);
   const MeshPtr shell = mesh.Build();
-
-  const int steps = detail == Detail::Showroom ? 8 : 2;
-  Mounts mounts{FindChin(car, *hull, steps), FindDeck(car, *shell, car.mounts.rearZ, steps),
-                FindDeck(car, *shell, car.mounts.rearZ + kDeckDepth, steps)};
+  Mounts mounts = FindMounts(car, *hull, *shell, detail);
 
   mesh.Append(*shell);
   AddUnderside(mesh, car, detail);
   AddDecals(mesh, car, *skin, cabin.get(), detail);
-  for (const PodDesign& pod : car.pods) {
-    if (pod.finish.paint == 0) AddPod(mesh, pod, detail);
-  }
-  for (const PlateDesign& plate : car.plates) AddPlate(mesh, plate, detail);
-  for (const TubeDesign& tube : car.tubes) AddTube(mesh, tube, detail);
-  for (const BarrelDesign& barrel : car.barrels) {
-    AddBarrel(mesh, barrel, FaceZ(barrel, *skin, kLampProud), detail);
-  }
-  for (const BarrelDesign& exhaust : car.exhausts) {
-    mounts.exhausts.emplace_back(exhaust.at, FaceZ(exhaust, *skin, kExhaustProud));
-    AddBarrel(mesh, exhaust, mounts.exhausts.back().z, detail);
-  }
-  if (car.mirror) AddMirrors(mesh, *car.mirror, detail);
-  if (car.driver) AddDriver(mesh, *car.driver, detail);
-  if (detail == Detail::Far) AddFixedWheels(mesh, car.wheels);
+  AddFittings(mesh, car, *skin, detail, mounts);
   return {mesh.Build(), mounts};
 }
 
