@@ -108,8 +108,8 @@ void BuildBarrel(MeshBuilder& mesh) {
       });
 }
 
-void BuildPlane(MeshBuilder& mesh) {
-  constexpr Surface kBody = Soft(0x18B4E8, 0.7f), kWing = Soft(0xFFC92E, 0.5f);
+// The body and the wings, built along Y and stood up.
+void AddFuselage(MeshBuilder& mesh, const Surface& body, const Surface& wings) {
   mesh.Push({.turn = {90, 0, 0}}).Smooth(60);
   mesh.Lathe({{0, -4.2f},
               {0.35f, -4},
@@ -118,29 +118,31 @@ void BuildPlane(MeshBuilder& mesh) {
               {1.05f, 2.6f},
               {0.3f, 2.8f},
               {0, 3.4f}},
-             8, [&](int band, int) { return band > 2 ? kCream : kBody; });
+             8, [&](int band, int) { return band > 2 ? kCream : body; });
   const auto wing = [&](const Vec3& at, const Vec2& size) {
     mesh.Push({at})
-        .Use(kWing)
+        .Use(wings)
         .Extrude(RoundedRectangleOutline(size, size.y * 0.45f, 2), 0.24f)
         .Pop();
   };
   wing({0, 1, 0.7f}, {8.5f, 2});
   wing({0, 1.5f, -2}, {10, 2.1f});
   wing({0, -3.5f, -0.1f}, {3.8f, 1.2f});
-  mesh.Pop().Flat().Mirrored([&] {
+  mesh.Pop();
+}
+
+// The struts between the wings, and the wheels on their legs.
+void AddStruts(MeshBuilder& mesh) {
+  mesh.Flat().Mirrored([&] {
     mesh.Use(kCream).Beam({3.1f, -0.7f, 1}, {3.4f, 2, 1.5f}, 0.18f, 0.4f);
     mesh.Use(kInk)
         .Cylinder({1, -1.6f, 1.4f}, {1.4f, -1.6f, 1.4f}, 0.55f, 7)
         .Beam({0.6f, -0.7f, 1.3f}, {1, -1.6f, 1.4f}, 0.2f, 0.2f);
   });
-  mesh.Push({.turn = {0, -90, 0}})
-      .Use(kBody)
-      .Extrude({{-2.6f, 0.3f}, {-3.7f, 1.9f}, {-4.3f, 1.8f}, {-4.1f, 0}}, 0.2f)
-      .Pop();
-  mesh.Placed({.at = {0, 1.6f, -0.7f}, .turn = {0, 25, 0}, .scale = Vec3(0.8f)},
-              [&] { AddHead(mesh); });
-  // A string of pennants in tow.
+}
+
+// A string of pennants in tow.
+void AddPennants(MeshBuilder& mesh) {
   for (int i = 0; i < 5; ++i) {
     mesh.Push({.at = {0.25f * std::sin(i * 1.7f), 0, -5.4f - i * 1.7f},
                .turn = {0, -70 + i % 2 * -40, 0}});
@@ -149,6 +151,20 @@ void BuildPlane(MeshBuilder& mesh) {
         .Pop();
   }
   mesh.Use(kInk).Beam({0, 0, -4}, {0, 0, -13}, 0.08f, 0.08f);
+}
+
+void BuildPlane(MeshBuilder& mesh) {
+  constexpr Surface kBody = Soft(0x18B4E8, 0.7f), kWing = Soft(0xFFC92E, 0.5f);
+  AddFuselage(mesh, kBody, kWing);
+  AddStruts(mesh);
+  // The tail fin.
+  mesh.Push({.turn = {0, -90, 0}})
+      .Use(kBody)
+      .Extrude({{-2.6f, 0.3f}, {-3.7f, 1.9f}, {-4.3f, 1.8f}, {-4.1f, 0}}, 0.2f)
+      .Pop();
+  mesh.Placed({.at = {0, 1.6f, -0.7f}, .turn = {0, 25, 0}, .scale = Vec3(0.8f)},
+              [&] { AddHead(mesh); });
+  AddPennants(mesh);
 }
 
 void BuildDolphin(MeshBuilder& mesh) {
