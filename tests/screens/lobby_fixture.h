@@ -3,37 +3,32 @@
 #include <array>
 
 #include "playtest/targets.h"
-#include "support/game_test.h"
+#include "support/lobby_test.h"
 
 namespace Ostrel {
 
-// The lobby of a player who has finished the tutorial.
-class LobbyFixture : public GameTest {
+// The lobby of a player who has come far enough that every feature is on.
+class LobbyFixture : public LobbyTest {
  protected:
   // Coins, nitro, shields and tickets.
-  using Wallet = std::array<int, 4>;
+  using Balance = std::array<int, 4>;
 
-  static Wallet Balances() {
+  static Balance Balances() {
     const GameCurrencyPrefs& has = Progress().GameCurrencyPrefs;
     return {has.coin, has.nitro, has.shield, has.ticket};
   }
 
   // Adds the currencies among `rewards`.
-  static void Add(Wallet& wallet, const std::vector<RewardInfo>& rewards, int times = 1) {
+  static void Add(Balance& wallet, const std::vector<RewardInfo>& rewards, int times = 1) {
     for (const RewardInfo& reward : rewards) {
       const auto kind = static_cast<size_t>(reward.rewardType);
       if (kind < wallet.size()) wallet[kind] += reward.number * times;
     }
   }
 
-  // From level 12 every feature is on and nothing opens by itself.
+  // From level 12 nothing opens by itself.
   void EnterLobby(int level = 12) {
-    Launch();
-    GameData& progress = Progress();
-    progress.TutorialPrefs.curState = progress.TutorialPrefs.saveState = TutState::Done;
-    progress.GameShopPrefs.active = progress.GameCarPrefs.active = true;
-    progress.GameInfoPrefs.level = level;
-    Play("home");
+    LobbyTest::EnterLobby([level] { Progress().GameInfoPrefs.level = level; });
   }
 
   void OpenTab(FutureMainMenuType tab) {

@@ -84,7 +84,7 @@ class Missions : public LobbyFixture {
     Play("home");
   }
 
-  Wallet expected{};
+  Balance expected{};
 };
 
 TEST_F(Missions, NineDaysOfQuestsTheEventAndThenTheDailyReward) {

@@ -35,7 +35,7 @@ TEST_F(Offers, EachPackIsGrantedOnceHoweverOftenItIsTapped) {
       {"ButtonVipPack", "PopupVIPPack/ButtonBuy", PackageType::VIPPack, packs.vipPackUnlocked},
       {"ButtonNoAds", "PopupNoAds/ButtonNoAds_3", PackageType::NoAds_3,
        Progress().GameNoAdsPrefs.unlockPack_3}};
-  Wallet expected = Balances();
+  Balance expected = Balances();
   for (const auto& c : cases) {
     const std::string opener = fmt::format("PopupMainMenu/{}", c.opener);
     Play("tap " + opener + "\n wait 0.5");
@@ -85,7 +85,7 @@ TEST_F(Offers, RemoveAdsOffersOnlyBetterPacks) {
 
 TEST_F(Offers, BoosterGivesItsSmallPackForAVideoAndItsLargeOneForAPrice) {
   EnterLobby();
-  Wallet expected = Balances();
+  Balance expected = Balances();
   int closes = 0;
   const auto open = [&](bool isNitro) {
     UIManager::Instance().OnFreeBooster(IAPStatusShow::click, false, isNitro,

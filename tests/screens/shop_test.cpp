@@ -19,7 +19,7 @@ class Shop : public LobbyFixture {
 TEST_F(Shop, EveryPricedGoodIsGrantedOnceByADoubleTap) {
   EnterLobby();
   OpenShop();
-  Wallet expected = Balances();
+  Balance expected = Balances();
   int cell = 0;
   for (int group = 1; group <= 4; ++group) {
     for (const DB_Shop_Model& row : Group(group)) {
@@ -69,7 +69,7 @@ TEST_F(Shop, FreeCoinsAreFreeOnceAndThenCostATicketOrAVideo) {
   EnterLobby();
   Progress().GameCurrencyPrefs.ticket = 1;
   OpenShop();
-  Wallet expected = Balances();
+  Balance expected = Balances();
   TapRepeatedly("PopupShop/ButtonFree");
   CloseReward();
   Add(expected, Group(5)[0].rewards);
@@ -94,7 +94,7 @@ TEST_F(Shop, GrantsNothingWithoutATicketOrAVideo) {
   options.settings.adsAvailable = false;
   EnterLobby();
   OpenShop();
-  const Wallet before = Balances();
+  const Balance before = Balances();
   Play("tap PopupShop/ButtonVideo\n wait 2");
   EXPECT_EQ(Balances(), before);
 }
