@@ -53,7 +53,7 @@ void ItemCarMaterialUpgrade::Init(CarMaterialUpgradeType part, CarPrefs& car,
   if (IsTutorialRow()) {
     car.wheelUpgradeLevel = 0;
     TopUpCoinsTo(kTutorialCoins);
-    PopupTutorial::PointAt(*objButtonUpgrade, {6, 80}, {1.5f, 1.5f});
+    PopupTutorial::PointAt(*objButtonUpgrade, {6, 80}, {1.6f, 0.85f});
   }
   UpdateUI();
 }
