@@ -13,6 +13,8 @@ namespace {
 constexpr float kSheetHeight = 626;
 constexpr float kRowHeight = 148;
 constexpr float kProgressHeight = 124;
+// As far in from the screen's edge as the page's column lies on the narrowest screen.
+constexpr float kEdge = (1080 - kPageWidth) / 2;
 
 // Shares a row's width among those of its children that show.
 class EvenWidths : public Component {
@@ -154,9 +156,11 @@ void BuildCarUpgrade(ui::Builder root, PopupCarUpgrade& popup) {
 
   const std::string gift =
       fmt::format(StringKeys::plus, FirstReward(Tables().GetFreeCoinInUpgrade()).number);
-  const auto freeCoins = VideoButton(column, "ButtonFreeCoin", gift, popup.videoAndTicket,
+  // At the screen's edge rather than the column's, so that on a wide screen it keeps off the car.
+  const auto freeCoins = VideoButton(root, "ButtonFreeCoin", gift, popup.videoAndTicket,
                                      {popup, &PopupCarUpgrade::ButtonFreeCoin}, 42);
-  Icon(*LabelOf(freeCoins.Size(300, 120).Right(0).Bottom(kSheetHeight + 16)).GetObject().Parent(),
+  const float aboveSheet = kTabBarHeight + kSheetHeight + 16;
+  Icon(*LabelOf(freeCoins.Size(300, 120).Right(kEdge).Bottom(aboveSheet)).GetObject().Parent(),
        "coin")
       .Size(54);
 
