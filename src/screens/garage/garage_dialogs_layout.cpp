@@ -20,42 +20,51 @@ void BuildEvolution(ui::Builder root, PopupEvolution& popup) {
   PrimaryButton(late, "ButtonClose", "CONTINUE", {popup, &PopupEvolution::ButtonClose});
 }
 
-// A sheet over the tab bar, which leaves the car in view but lets nothing behind it be tapped.
-void BuildCarSetup(ui::Builder root, PopupCarSetup& popup) {
-  AddSheet(root.BlocksTouch(), 560);
-  const auto panel = root.Child("Panel").Size(kPageWidth, kTabBarHeight + 560).Bottom(0);
-  LabelOf(Ribbon(panel, "", Tone::Cyan).Top(-44)).Named("txtName").Into(popup.txtName);
-
+// A card for each kind of part, showing the one fitted.
+void AddPartSlots(ui::Builder panel, PopupCarSetup& popup) {
   const auto slots = panel.Child("Slots").StretchX().Height(240).Top(120).Row(12);
   for (const MaterialType kind : kMaterialTypes) {
     const auto slot = Card(slots, "Slot").Size(178, 240);
     Picture(slot, "imgPart").Size(162).Top(12).Into(popup.imgParts[static_cast<size_t>(kind)]);
     Heading(slot, "Label", EmblemOf(kind).caption, 30).Bottom(22);
   }
+}
 
+void AddPartBonus(ui::Builder bonuses, StatsType statsType, const char* name,
+                  Ref<ui::Label>& field) {
+  const Emblem emblem = EmblemOf(statsType);
+  const auto well = Well(bonuses, "Bonus").Size(305, 150);
+  Icon(well, emblem.icon).Size(84).Left(16);
+  Caption(well, "Caption", emblem.caption, 22)
+      .StretchX(108, 10)
+      .Top(28)
+      .Align(ui::Align::Left)
+      .Tint(Palette::kMuted);
+  Heading(well, name, "", 58)
+      .StretchX(108, 10)
+      .Bottom(20)
+      .Align(ui::Align::Left)
+      .Tint(Palette::kGreen)
+      .Into(field);
+}
+
+// What the fitted parts add to the car's stats.
+void AddPartBonuses(ui::Builder panel, PopupCarSetup& popup) {
   const auto bonuses = panel.Child("Bonuses").StretchX().Height(150).Top(384).Row(12);
   auto& stats = bonuses.Add<CarMaterialStats>();
   popup.partStats = stats;
-  const auto addBonus = [&](StatsType statsType, const char* name, Ref<ui::Label>& field) {
-    const Emblem emblem = EmblemOf(statsType);
-    const auto well = Well(bonuses, "Bonus").Size(305, 150);
-    Icon(well, emblem.icon).Size(84).Left(16);
-    Caption(well, "Caption", emblem.caption, 22)
-        .StretchX(108, 10)
-        .Top(28)
-        .Align(ui::Align::Left)
-        .Tint(Palette::kMuted);
-    Heading(well, name, "", 58)
-        .StretchX(108, 10)
-        .Bottom(20)
-        .Align(ui::Align::Left)
-        .Tint(Palette::kGreen)
-        .Into(field);
-  };
-  addBonus(StatsType::Speed, "txtMaxSpeedValue", stats.txtMaxSpeedValue);
-  addBonus(StatsType::Handling, "txtHandingValue", stats.txtHandingValue);
-  addBonus(StatsType::Acc, "txtAccelerationValue", stats.txtAccelerationValue);
+  AddPartBonus(bonuses, StatsType::Speed, "txtMaxSpeedValue", stats.txtMaxSpeedValue);
+  AddPartBonus(bonuses, StatsType::Handling, "txtHandingValue", stats.txtHandingValue);
+  AddPartBonus(bonuses, StatsType::Acc, "txtAccelerationValue", stats.txtAccelerationValue);
+}
 
+// A sheet over the tab bar, which leaves the car in view but lets nothing behind it be tapped.
+void BuildCarSetup(ui::Builder root, PopupCarSetup& popup) {
+  AddSheet(root.BlocksTouch(), 560);
+  const auto panel = root.Child("Panel").Size(kPageWidth, kTabBarHeight + 560).Bottom(0);
+  LabelOf(Ribbon(panel, "", Tone::Cyan).Top(-44)).Named("txtName").Into(popup.txtName);
+  AddPartSlots(panel, popup);
+  AddPartBonuses(panel, popup);
   SecondaryButton(panel, "ButtonBackToStorage", "BACK TO GARAGE",
                   {popup, &PopupCarSetup::ButtonBackToStorage})
       .Width(600)
