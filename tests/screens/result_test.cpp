@@ -1,6 +1,7 @@
 #include "engine/ui/interface.h"
 #include "data/data_connector.h"
 #include "services/manager.h"
+#include "screens/offers/pack_offers.h"
 #include "screens/result/popup_game_over.h"
 #include "playtest/targets.h"
 #include "support/lobby_test.h"
@@ -85,6 +86,20 @@ TEST_F(Result, EachButtonPaysItsMultipleOnce) {
     EXPECT_EQ(Manager::Instance().isBackToUpgrade, c.toUpgrade);
     EXPECT_FALSE(IsActive("PopupBlockOperation"));
   }
+}
+
+TEST_F(Result, TheTutorialPointsAtTheUpgradeOnlyOnceNoDialogLiesOverTheResult) {
+  Progress().TutorialPrefs.curState = TutState::Upgrade;
+  Finish(2);
+  Play("wait 0.5");
+  PopupNoAds::Show(IAPStatusShow::click, {});
+  Play("wait 6");
+  EXPECT_FALSE(IsActive("PopupTutorial"));
+
+  Play("tap PopupNoAds/ButtonClose\n until PopupTutorial 2\n tap PopupGameOver/ButtonUpgrade");
+  Play("gone PopupGameOver 4");
+  EXPECT_FALSE(IsActive("PopupNoAds"));
+  EXPECT_TRUE(Manager::Instance().isBackToUpgrade);
 }
 
 TEST_F(Result, AShortTableWithoutThePlayerStillPays) {

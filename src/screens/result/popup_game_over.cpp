@@ -127,9 +127,7 @@ Routine PopupGameOver::OfferButtons() {
   if (!HasTripleCoins()) {
     PopIn(*objButtonVideo);
     PopIn(*objButtonUpgrade);
-    if (IsLearningToUpgrade()) {
-      StartRoutine(DelayCallbackEndOfFrame({*this, &PopupGameOver::PointAtUpgrade}));
-    }
+    if (IsLearningToUpgrade()) StartRoutine(PointAtUpgrade());
     co_await Wait(kButtonPopSeconds);
     co_await WaitRealTime(1.5f);
   }
@@ -138,8 +136,22 @@ Routine PopupGameOver::OfferButtons() {
   objButtonNothanks->SetActive(true);
 }
 
-void PopupGameOver::PointAtUpgrade() {
+// Not through a dialog that the player opened over the result: the button would be lifted over
+// it, and the dialog left behind when the result closes.
+Routine PopupGameOver::PointAtUpgrade() {
+  co_await EndOfFrame();
+  co_await WaitUntil([this] { return !IsUnderDialog(); });
   PopupTutorial::PointAt(*objButtonUpgrade, kHoleOffset, kHoleScale);
+}
+
+bool PopupGameOver::IsUnderDialog() const {
+  const Object& self = GetObject();
+  const Object* stack = self.Parent();
+  for (int i = self.SiblingIndex() + 1; stack && i < stack->ChildCount(); ++i) {
+    const auto* screen = stack->Child(i).Get<BasePopup>();
+    if (screen && !screen->ignoreMaskClose && stack->Child(i).IsActiveSelf()) return true;
+  }
+  return false;
 }
 
 void PopupGameOver::ButtonClose() {

@@ -46,7 +46,8 @@ class PopupGameOver : public Framework::Popup<PopupGameOver> {
   void FinishStep();
   void SettlePlayerRow();
   Routine OfferButtons();
-  void PointAtUpgrade();
+  Routine PointAtUpgrade();
+  bool IsUnderDialog() const;
 
   void ClaimDouble();
   void OnClaimReward(int multiply, Action<> onComplete, bool isVideo);
