@@ -1,7 +1,12 @@
+#include <csignal>
+#include <thread>
+
 #include <gmock/gmock.h>
 
+#include "engine/core/random.h"
 #include "support/full_disk.h"
 #include "support/game_test.h"
+#include "support/process.h"
 
 namespace Ostrel {
 namespace {
@@ -33,6 +38,47 @@ TEST_F(SavingTest, AFullDiskKeepsTheOldProgressAndTheGameGoing) {
   EXPECT_TRUE(log.Contains("Cannot save"));
   Launch();
   EXPECT_EQ(Progress().GameCurrencyPrefs.coin, 70);
+}
+
+// Whether a save has begun and not yet been renamed into place.
+bool IsDrafting(const Path& folder) {
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
+    if (entry.path().extension() == ".tmp") return true;
+  }
+  return false;
+}
+
+TEST_F(SavingTest, AKillOfTheRealGameWhileItSavesKeepsTheProgressWhole) {
+  Launch();
+  Progress().GameCurrencyPrefs.AddCoin(777);
+  Progress().GameInfoPrefs.level = 9;
+  Quit();
+  const std::vector<std::string> command = {ProgramFolder() / "playtest", "--now",
+                                            "2027-01-31T10:00:00",        "--data-dir",
+                                            options.dataFolder,           "-"};
+  std::string saves;
+  for (int i = 0; i < 400; ++i) saves += "background\n foreground\n";
+
+  Random random;
+  for (int round = 0; round < 8; ++round) {
+    Process game(command, saves);
+    while (game.IsRunning() && !IsDrafting(options.dataFolder)) std::this_thread::yield();
+    // Into this save or one of those that follow.
+    std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 20'000)));
+    game.Signal(SIGKILL);
+    ASSERT_EQ(game.Wait(), 128 + SIGKILL) << "round " << round;
+
+    Launch();
+    EXPECT_EQ(Progress().GameCurrencyPrefs.coin, 777) << "round " << round;
+    EXPECT_EQ(Progress().GameInfoPrefs.level, 9) << "round " << round;
+    session.reset();
+  }
+  EXPECT_FALSE(log.Contains("Cannot read"));
+  // What the killed copies were writing goes with the next save.
+  Launch();
+  Quit();
+  EXPECT_THAT(folder.Files(), testing::ElementsAre("data/clock", "data/prefs.json"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/os/files.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <span>
 
@@ -8,6 +9,8 @@
 #include <fmt/core.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "engine/core/text.h"
 
 namespace Ostrel {
 namespace {
@@ -72,6 +75,33 @@ void SyncFolderOf(const Path& path) {
   if (folder.IsOpen()) static_cast<void>(folder.Sync());
 }
 
+constexpr std::string_view kDraftEnd = ".tmp";
+
+// Named after the process, so that two running copies never write into one file.
+Path DraftOf(const Path& path) {
+  return fmt::format("{}.{}{}", path.native(), getpid(), kDraftEnd);
+}
+
+// A draft of `path` whose writer was killed before it could rename it or clean it away.
+bool IsAbandonedDraft(const Path& file, const Path& path) {
+  const std::string name = file.filename().native();
+  const std::string start = path.filename().native() + ".";
+  if (!name.starts_with(start) || !name.ends_with(kDraftEnd)) return false;
+  const std::string_view writer =
+      std::string_view(name).substr(start.size(), name.size() - start.size() - kDraftEnd.size());
+  const std::optional<pid_t> id = NumberFrom<pid_t>(writer);
+  return id && *id > 0 && *id != getpid() && kill(*id, 0) != 0 && errno == ESRCH;
+}
+
+void RemoveAbandonedDrafts(const Path& path) {
+  std::error_code ignored;
+  const Path folder = path.has_parent_path() ? path.parent_path() : ".";
+  for (std::filesystem::directory_iterator entry(folder, ignored), end; entry != end;
+       entry.increment(ignored)) {
+    if (IsAbandonedDraft(entry->path(), path)) unlink(entry->path().c_str());
+  }
+}
+
 std::optional<Path> FolderFromEnvironment(const char* variable) {
   const char* value = std::getenv(variable);
   if (value == nullptr || *value != '/') return std::nullopt;
@@ -90,8 +120,7 @@ std::optional<std::string> ReadFile(const Path& path) {
 }
 
 std::error_code ReplaceFile(const Path& path, std::string_view bytes) {
-  // Named after the process, so that two running copies never write into one file.
-  const Path draft = fmt::format("{}.{}.tmp", path.native(), getpid());
+  const Path draft = DraftOf(path);
   std::error_code error = WriteAndSync(draft, bytes);
   if (!error) std::filesystem::rename(draft, path, error);
   if (error) {
@@ -99,6 +128,7 @@ std::error_code ReplaceFile(const Path& path, std::string_view bytes) {
     return error;
   }
   SyncFolderOf(path);
+  RemoveAbandonedDrafts(path);
   return {};
 }
 

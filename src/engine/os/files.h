@@ -14,7 +14,8 @@ using Path = std::filesystem::path;
 std::optional<std::string> ReadFile(const Path& path);
 
 // Puts `bytes` at `path` so that a kill or a full disk at any moment leaves either the old file or
-// the new one, whole. The folder must exist.
+// the new one, whole. The folder must exist. A draft that a killed copy of the program left beside
+// the file goes with the next replace.
 [[nodiscard]] std::error_code ReplaceFile(const Path& path, std::string_view bytes);
 
 // Adds all of `bytes` to the end of the file, or none of them. Creates the file if need be.

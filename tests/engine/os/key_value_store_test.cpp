@@ -98,6 +98,10 @@ TEST_F(KeyValueStoreTest, AKillWhileSavingLeavesOneSaveWhole) {
     const std::string found = Opened().GetString("progress");
     ASSERT_TRUE(found == saves[0] || found == saves[1]) << "round " << round;
   }
+  // The killed savers' drafts go with the next save, and not a live one's.
+  const Path live = folder.Write(fmt::format("prefs.json.{}.tmp", getppid()), "x");
+  EXPECT_TRUE(Save("last"));
+  EXPECT_THAT(folder.Files(), ElementsAre("prefs.json", live.filename()));
 }
 
 TEST(Files, AnAppendThatDoesNotFitLeavesNoHalfLine) {
