@@ -77,7 +77,11 @@ TEST_P(MonkeyTest, LeavesAGameThatStillGoesHomeAndRaces) {
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest,
                          testing::Values(Run{Save::New, 1}, Run{Save::New, 2}, Run{Save::New, 3},
                                          Run{Save::Rich, 1}, Run{Save::Rich, 2},
-                                         Run{Save::Rich, 3}));
+                                         Run{Save::Rich, 3}),
+                         [](const testing::TestParamInfo<Run>& run) {
+                           const char* save = run.param.save == Save::New ? "New" : "Rich";
+                           return fmt::format("{}Save{}", save, run.param.seed);
+                         });
 
 }  // namespace
 }  // namespace Ostrel
