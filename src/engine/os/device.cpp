@@ -3,6 +3,9 @@
 #include <stdexcept>
 
 #include <fmt/core.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace Ostrel {
 
@@ -16,6 +19,12 @@ void Device::UseDataFolder(const Path& folder) {
   dataFolder = folder;
   store.Open(folder / "prefs.json");
   clock.RememberIn(folder / "clock");
+}
+
+void Device::ReturnFreedMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
 }
 
 void Device::Run(Phase phase) {

@@ -24,6 +24,10 @@ class Device : public System {
   void Vibrate(int milliseconds) const { onVibrate.Dispatch(milliseconds); }
   void OpenUrl(const std::string& url) const { onOpenUrl.Dispatch(url); }
 
+  // Hands the pages of freed memory back to the system. Worth it after a large part of the scene
+  // has gone, which the allocator would otherwise keep for itself.
+  static void ReturnFreedMemory();
+
   // Ends the application after this frame.
   void Quit() { quitRequested = true; }
   bool IsQuitRequested() const { return quitRequested; }

@@ -99,9 +99,19 @@ void GamePlay::ClearRace() {
     for (const auto& renderer : map->GetObject().GetAllInChildren<MeshRenderer>()) {
       renderer->SetMesh(nullptr);
     }
+    StartRoutine(ReturnMemoryOfClearedRace());
   }
   carPlayer->Active(false);
   for (const Ref<CarBase>& car : carComputers) car->Active(false);
+}
+
+// A race leaves holes all through the heap, which the allocator would keep: the game's share of
+// the phone's memory would then creep up race after race.
+Routine GamePlay::ReturnMemoryOfClearedRace() {
+  co_await EndOfFrame();
+  // The map is destroyed at the end of that frame.
+  co_await NextFrame();
+  Device::ReturnFreedMemory();
 }
 
 void GamePlay::SpawnMap() {

@@ -61,6 +61,7 @@ class GamePlay : public Component {
 
  private:
   void ClearRace();
+  Routine ReturnMemoryOfClearedRace();
   void SpawnMap();
   void SpawnCars();
   void OpenGarage();
