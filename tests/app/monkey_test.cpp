@@ -16,6 +16,10 @@ struct Run {
   uint64_t seed;
 };
 
+void PrintTo(const Run& run, std::ostream* out) {
+  *out << (run.save == Save::New ? "a new save" : "a rich save") << ", seed " << run.seed;
+}
+
 // A player of many weeks, halfway through the event, with money for everything and something of
 // every kind still to win.
 void MakeRich(GameData& progress) {
