@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <csignal>
+#include <set>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -40,13 +42,14 @@ TEST_F(SavingTest, AFullDiskKeepsTheOldProgressAndTheGameGoing) {
   EXPECT_EQ(Progress().GameCurrencyPrefs.coin, 70);
 }
 
-// Whether a save has begun and not yet been renamed into place.
-bool IsDrafting(const Path& folder) {
+// The saves begun and not yet renamed into place, and those of killed copies.
+std::set<Path> Drafts(const Path& folder) {
+  std::set<Path> drafts;
   std::error_code ignored;
   for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
-    if (entry.path().extension() == ".tmp") return true;
+    if (entry.path().extension() == ".tmp") drafts.insert(entry.path());
   }
-  return false;
+  return drafts;
 }
 
 TEST_F(SavingTest, AKillOfTheRealGameWhileItSavesKeepsTheProgressWhole) {
@@ -61,11 +64,15 @@ TEST_F(SavingTest, AKillOfTheRealGameWhileItSavesKeepsTheProgressWhole) {
   for (int i = 0; i < 400; ++i) saves += "background\n foreground\n";
 
   Random random;
-  for (int round = 0; round < 8; ++round) {
+  for (int round = 0; round < 12; ++round) {
+    const std::set<Path> before = Drafts(options.dataFolder);
     Process game(command, saves);
-    while (game.IsRunning() && !IsDrafting(options.dataFolder)) std::this_thread::yield();
+    // Until this copy begins its first save.
+    while (game.IsRunning() && std::ranges::includes(before, Drafts(options.dataFolder))) {
+      std::this_thread::yield();
+    }
     // Into this save or one of those that follow.
-    std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 20'000)));
+    std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 8'000)));
     game.Signal(SIGKILL);
     ASSERT_EQ(game.Wait(), 128 + SIGKILL) << "round " << round;
 
