@@ -12,10 +12,16 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2")
 set(CMAKE_CXX_FLAGS_SANITIZED
     "-O1 -g1 -fno-omit-frame-pointer -fsanitize=address,undefined,float-cast-overflow \
      -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS -Wno-maybe-uninitialized")
+# For clang alone: the sanitizers as above, and the coverage that guides the fuzzers of fuzz/.
+set(CMAKE_CXX_FLAGS_FUZZ
+    "-O1 -g1 -fno-omit-frame-pointer -fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow \
+     -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS")
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wsuggest-override)
-# This warning takes each source of a joined folder for a header.
-add_compile_options(-Wno-subobject-linkage)
+# This warning takes each source of a joined folder for a header. Clang has no such warning.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options(-Wno-subobject-linkage)
+endif()
 # No fused multiply-add, so that one seed gives one race on every machine.
 add_compile_options(-ffp-contract=off)
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED FMT_SHARED)

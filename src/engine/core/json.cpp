@@ -128,7 +128,8 @@ Json::Json(Json&&) noexcept = default;
 Json& Json::operator=(const Json&) = default;
 Json& Json::operator=(Json&&) noexcept = default;
 Json::~Json() = default;
-bool Json::operator==(const Json&) const = default;
+// Written out: clang 16 crashes when it defaults this over a variant that holds Json itself.
+bool Json::operator==(const Json& other) const { return value == other.value; }
 
 Json Json::Parse(std::string_view text) {
   Builder builder;
