@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the fuzzers of fuzz/ with clang into build-fuzz/ and runs each for a while:
+# Builds the fuzzers of fuzz/ with clang into build-fuzz/ and runs them side by side:
 #   tools/fuzz.sh [SECONDS [FUZZER...]]     (30 seconds each, all of them, by default)
 # A crash, a sanitizer's report, a leak, an escaped exception or an input that hangs fails the run.
 # The input that did it is kept in build-fuzz/findings/; `build-fuzz/FUZZER INPUT` plays it again.
@@ -29,25 +29,36 @@ seeds_of() {
 }
 
 mkdir -p "$out/findings"
-failed=()
-for fuzzer in "${fuzzers[@]}"; do
-  corpus=$out/corpus/$fuzzer
+run() {
+  local fuzzer=$1 corpus=$out/corpus/$1
   mkdir -p "$corpus"
-  log=$out/findings/$fuzzer.log
   # shellcheck disable=SC2046
-  if "$out/${fuzzer}_fuzzer" "$corpus" $(seeds_of "$fuzzer") -dict=fuzz/json.dict \
-    -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=262144 -len_control=20 \
-    -print_final_stats=1 -artifact_prefix="$out/findings/$fuzzer-" >"$log" 2>&1; then
-    result=passed
-  else
-    result=failed
-    failed+=("$fuzzer")
-  fi
+  "$out/${fuzzer}_fuzzer" "$corpus" $(seeds_of "$fuzzer") -dict=fuzz/json.dict \
+    -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=262144 \
+    -print_final_stats=1 -artifact_prefix="$out/findings/$fuzzer-" >"$out/findings/$fuzzer.log" 2>&1
+}
+
+# All at once: each takes one core.
+pids=()
+for fuzzer in "${fuzzers[@]}"; do
+  run "$fuzzer" &
+  pids+=($!)
+done
+
+failed=0
+for i in "${!fuzzers[@]}"; do
+  fuzzer=${fuzzers[$i]}
+  log=$out/findings/$fuzzer.log
+  result=passed
+  wait "${pids[$i]}" || result=failed
   runs=$(grep -oP 'stat::number_of_executed_units:\s*\K\d+' "$log" || echo 0)
   edges=$(grep -oP '#\d+\s+DONE\s+cov: \K\d+' "$log" || echo '?')
   echo "fuzz: $fuzzer $result after ${seconds}s: $runs runs, $edges edges covered"
-  [ $result = passed ] || tail -n 40 "$log"
+  if [ $result = failed ]; then
+    failed=$((failed + 1))
+    tail -n 40 "$log"
+  fi
 done
 
-echo "fuzz: $((${#fuzzers[@]} - ${#failed[@]})) passed, ${#failed[@]} failed"
-[ ${#failed[@]} -eq 0 ]
+echo "fuzz: $((${#fuzzers[@]} - failed)) passed, $failed failed"
+[ $failed -eq 0 ]
