@@ -26,6 +26,16 @@ void BasePopup::OnDeactivated() {
   for (const Action<>& unsubscribe : std::exchange(subscriptions, {})) unsubscribe();
 }
 
+bool BasePopup::IsUnderDialog() const {
+  const Object& self = GetObject();
+  const Object* stack = self.Parent();
+  for (int i = self.SiblingIndex() + 1; stack && i < stack->ChildCount(); ++i) {
+    const auto* screen = stack->Child(i).Get<BasePopup>();
+    if (screen && !screen->ignoreMaskClose && stack->Child(i).IsActiveSelf()) return true;
+  }
+  return false;
+}
+
 void BasePopup::Init() {
   CancelClosing();
   if (isIntro) {

@@ -46,6 +46,8 @@ class BasePopup : public Component {
 
   // Between Hide and the end of the closing animation.
   bool IsClosing() const { return closing; }
+  // Whether an open screen that takes the mask, a dialog, lies over this one in its stack.
+  bool IsUnderDialog() const;
   void SetSubPopup(bool value) { isSubPopup = value; }
   void KillAllTweenAnimation() { tween.Kill(); }
   float AlphaValue() const { return alphaValue; }

@@ -144,16 +144,6 @@ Routine PopupGameOver::PointAtUpgrade() {
   PopupTutorial::PointAt(*objButtonUpgrade, kHoleOffset, kHoleScale);
 }
 
-bool PopupGameOver::IsUnderDialog() const {
-  const Object& self = GetObject();
-  const Object* stack = self.Parent();
-  for (int i = self.SiblingIndex() + 1; stack && i < stack->ChildCount(); ++i) {
-    const auto* screen = stack->Child(i).Get<BasePopup>();
-    if (screen && !screen->ignoreMaskClose && stack->Child(i).IsActiveSelf()) return true;
-  }
-  return false;
-}
-
 void PopupGameOver::ButtonClose() {
   OnClaimReward(HasTripleCoins() ? 3 : 1, {*this, &PopupGameOver::Close}, false);
   if (level > 1) AskForInterstitial();

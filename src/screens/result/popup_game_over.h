@@ -47,7 +47,6 @@ class PopupGameOver : public Framework::Popup<PopupGameOver> {
   void SettlePlayerRow();
   Routine OfferButtons();
   Routine PointAtUpgrade();
-  bool IsUnderDialog() const;
 
   void ClaimDouble();
   void OnClaimReward(int multiply, Action<> onComplete, bool isVideo);
