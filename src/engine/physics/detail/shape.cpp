@@ -20,17 +20,6 @@ CollisionMesh Scaled(CollisionMesh mesh, Vec3 scale) {
   return mesh;
 }
 
-struct NearestOnRay : btCollisionWorld::ClosestRayResultCallback {
-  using ClosestRayResultCallback::ClosestRayResultCallback;
-
-  btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool inWorld) override {
-    if (result.m_localShapeInfo) triangle = result.m_localShapeInfo->m_triangleIndex;
-    return ClosestRayResultCallback::addSingleResult(result, inWorld);
-  }
-
-  int triangle = 0;
-};
-
 }  // namespace
 
 MeshTree::MeshTree(const CollisionMesh& source, Vec3 scale)
@@ -112,23 +101,34 @@ void Shape::ShareMotion(float step) {
 }
 
 std::optional<CastHit> Shape::CastRay(Vec3 from, Vec3 to) {
-  NearestOnRay nearest(ToBullet(from), ToBullet(to));
+  if (const MeshTree* mesh = AsMesh()) return CastRayOn(*mesh, from, to);
+  btCollisionWorld::ClosestRayResultCallback nearest(ToBullet(from), ToBullet(to));
   const btMatrix3x3& upright = btMatrix3x3::getIdentity();
   btCollisionWorld::rayTestSingle(btTransform(upright, ToBullet(from)),
                                   btTransform(upright, ToBullet(to)), &anchor, current, world,
                                   nearest);
   if (!nearest.hasHit()) return {};
-
-  Vec3 normal = Normalized(FromBullet(nearest.m_hitNormalWorld));
-  if (const MeshTree* mesh = AsMesh()) {
-    const Vec3 point = FromBullet(world.invXform(nearest.m_hitPointWorld));
-    if (const auto smooth = mesh->SmoothNormal(nearest.triangle, point)) {
-      const Vec3 turned = FromBullet(world.getBasis() * ToBullet(*smooth));
-      normal = glm::dot(turned, normal) < 0 ? -turned : turned;
-    }
-  }
-  return CastHit{collider, FromBullet(nearest.m_hitPointWorld), normal,
+  return CastHit{collider, FromBullet(nearest.m_hitPointWorld),
+                 Normalized(FromBullet(nearest.m_hitNormalWorld)),
                  nearest.m_closestHitFraction * glm::distance(from, to)};
+}
+
+// Into the mesh's space and back, in the same steps as Bullet's own ray test, which gives the
+// same point to the last bit.
+std::optional<CastHit> Shape::CastRayOn(const MeshTree& mesh, Vec3 from, Vec3 to) const {
+  const btTransform toMesh = world.inverse();
+  const btVector3 start = ToBullet(from), end = ToBullet(to);
+  const std::optional<TriangleHit> hit = mesh.Rays().CastRay(toMesh * start, toMesh * end);
+  if (!hit) return {};
+
+  btVector3 point;
+  point.setInterpolate3(start, end, hit->fraction);
+  Vec3 normal = Normalized(FromBullet(world.getBasis() * hit->normal));
+  if (const auto smooth = mesh.SmoothNormal(hit->triangle, FromBullet(world.invXform(point)))) {
+    const Vec3 turned = FromBullet(world.getBasis() * ToBullet(*smooth));
+    normal = glm::dot(turned, normal) < 0 ? -turned : turned;
+  }
+  return CastHit{collider, FromBullet(point), normal, hit->fraction * glm::distance(from, to)};
 }
 
 std::optional<CastHit> Shape::CastBox(Vec3 halfSize, Quat rotation, Vec3 from, Vec3 to) {

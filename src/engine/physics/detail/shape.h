@@ -14,11 +14,12 @@
 
 #include "engine/physics/contact.h"
 #include "engine/physics/detail/bullet_math.h"
+#include "engine/physics/detail/triangle_tree.h"
 #include "engine/physics/geometry.h"
 
 namespace Ostrel::physics {
 
-// A scaled mesh with the tree that Bullet searches it by.
+// A scaled mesh with the tree that Bullet searches it by for contacts, and ours for rays.
 class MeshTree {
  public:
   MeshTree(const CollisionMesh& source, Vec3 scale);
@@ -26,6 +27,7 @@ class MeshTree {
   MeshTree& operator=(const MeshTree&) = delete;
 
   btBvhTriangleMeshShape& Tree() { return tree; }
+  const TriangleTree& Rays() const { return rays; }
   // At a point of a triangle, all in the mesh's space. None for a mesh without normals.
   std::optional<Vec3> SmoothNormal(int triangle, Vec3 point) const;
 
@@ -33,6 +35,7 @@ class MeshTree {
   CollisionMesh mesh;
   btTriangleIndexVertexArray triangles;
   btBvhTriangleMeshShape tree;
+  TriangleTree rays{mesh};
 };
 
 // One collider as the simulation sees it.
@@ -78,6 +81,7 @@ class Shape {
 
  private:
   void SetCapsule(const Geometry& geometry, Vec3 scale);
+  std::optional<CastHit> CastRayOn(const MeshTree& mesh, Vec3 from, Vec3 to) const;
 
   std::variant<std::monostate, btBoxShape, btSphereShape, btCapsuleShape, btCapsuleShapeX,
                btCapsuleShapeZ, MeshTree>
