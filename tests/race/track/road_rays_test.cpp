@@ -33,7 +33,7 @@ class RoadRaysTest : public WorldTest {
                     3 * sizeof(std::uint32_t), static_cast<int>(mesh.vertices.size()),
                     const_cast<float*>(&mesh.vertices.front().x), sizeof(Vec3)),
           bullet(&triangles, true),
-          ours(mesh) {
+          ours(mesh, *bullet.getOptimizedBvh()) {
       object.setCollisionShape(&bullet);
     }
 
@@ -59,15 +59,13 @@ class RoadRaysTest : public WorldTest {
     return TriangleHit{nearest.m_closestHitFraction, 0, nearest.m_hitNormalWorld};
   }
 
-  // Both trees give the same answer, to the last bit. Where triangles meet at the very point, the
-  // normal may be another's. Returns whether it was a hit.
-  bool ExpectAgreement(Mesh& mesh, Vec3 from, Vec3 to, bool isAtAnEdge = false) {
+  // Both trees give the same answer, to the last bit. Returns whether it was a hit.
+  static bool ExpectAgreement(Mesh& mesh, Vec3 from, Vec3 to) {
     const auto bullet = BulletHit(mesh, from, to);
     const auto ours = mesh.ours.CastRay(physics::ToBullet(from), physics::ToBullet(to));
     // Adding 0 makes -0 and 0 one, as the turn into the world's space does in the game.
-    const auto says = [&](const std::optional<TriangleHit>& hit) {
+    const auto says = [](const std::optional<TriangleHit>& hit) {
       if (!hit) return std::string("a miss");
-      if (isAtAnEdge) return fmt::format("{:a}", hit->fraction);
       return fmt::format("{:a} ({:a}, {:a}, {:a})", hit->fraction, hit->normal.x() + 0.0f,
                          hit->normal.y() + 0.0f, hit->normal.z() + 0.0f);
     };
@@ -104,7 +102,8 @@ TEST_F(RoadRaysTest, MeetsTheRoadAndItsWallsWhereBulletDoes) {
   EXPECT_GT(misses, 4000);
 }
 
-// Where triangles meet, each lets a ray through a little outside its edges.
+// Where triangles meet, each lets a ray through a little outside its edges, and the first that
+// Bullet tries names the hit.
 TEST_F(RoadRaysTest, MeetsTheCornersAndEdgesOfTrianglesWhereBulletDoes) {
   for (std::size_t m = 0; m < kMeshes.size(); ++m) {
     const CollisionMesh& source = Source(kMeshes[m]);
@@ -113,10 +112,37 @@ TEST_F(RoadRaysTest, MeetsTheCornersAndEdgesOfTrianglesWhereBulletDoes) {
                  c = source.vertices[source.indices[i + 2]];
       const Vec3 normal = Normalized(glm::cross(b - a, c - a));
       for (const Vec3& point : {a, (a + b) / 2.0f, (a + c) / 2.0f}) {
-        EXPECT_TRUE(ExpectAgreement(*meshes[m], point + normal, point - normal, true));
+        EXPECT_TRUE(ExpectAgreement(*meshes[m], point + normal, point - normal));
       }
     }
   }
+}
+
+// Contacts gather triangles in the order they are found, so the order counts too.
+TEST_F(RoadRaysTest, FindsTheTrianglesNearABoxThatBulletFindsInTheSameOrder) {
+  struct Lister : btTriangleCallback {
+    void processTriangle(btVector3*, int, int triangle) override { found.push_back(triangle); }
+    std::vector<int> found;
+  };
+  std::mt19937 random(3);
+  std::uniform_real_distribution<float> along(0, road.Length()), across(-1.2f, 1.2f), height(-1, 3),
+      size(0.1f, 4);
+  std::size_t found = 0;
+  for (int i = 0; i < 2000; ++i) {
+    Mesh& mesh = *meshes[i % 2];
+    const RoadSection section = road.At(along(random));
+    const Vec3 center = section.At(across(random) * section.halfWidth, height(random));
+    const physics::Extent box =
+        physics::Extent::Between(center, center + Vec3(size(random), size(random), size(random)));
+    Lister bullet;
+    mesh.bullet.processAllTriangles(&bullet, physics::ToBullet(box.min),
+                                    physics::ToBullet(box.max));
+    std::vector<int> ours;
+    mesh.ours.ForEachNear(box, [&](std::uint32_t triangle) { ours.push_back(ToInt(triangle)); });
+    EXPECT_EQ(ours, bullet.found);
+    found += ours.size();
+  }
+  EXPECT_GT(found, 2000u);
 }
 
 TEST_F(RoadRaysTest, MissesWhatARayStopsShortOfOrStartsOn) {

@@ -118,7 +118,7 @@ std::optional<CastHit> Shape::CastRay(Vec3 from, Vec3 to) {
 std::optional<CastHit> Shape::CastRayOn(const MeshTree& mesh, Vec3 from, Vec3 to) const {
   const btTransform toMesh = world.inverse();
   const btVector3 start = ToBullet(from), end = ToBullet(to);
-  const std::optional<TriangleHit> hit = mesh.Rays().CastRay(toMesh * start, toMesh * end);
+  const std::optional<TriangleHit> hit = mesh.Search().CastRay(toMesh * start, toMesh * end);
   if (!hit) return {};
 
   btVector3 point;

@@ -19,7 +19,7 @@
 
 namespace Ostrel::physics {
 
-// A scaled mesh with the tree that Bullet searches it by for contacts, and ours for rays.
+// A scaled mesh, with the tree that Bullet's own contacts search it by and ours for the rest.
 class MeshTree {
  public:
   MeshTree(const CollisionMesh& source, Vec3 scale);
@@ -27,7 +27,7 @@ class MeshTree {
   MeshTree& operator=(const MeshTree&) = delete;
 
   btBvhTriangleMeshShape& Tree() { return tree; }
-  const TriangleTree& Rays() const { return rays; }
+  const TriangleTree& Search() const { return search; }
   // At a point of a triangle, all in the mesh's space. None for a mesh without normals.
   std::optional<Vec3> SmoothNormal(int triangle, Vec3 point) const;
 
@@ -35,7 +35,7 @@ class MeshTree {
   CollisionMesh mesh;
   btTriangleIndexVertexArray triangles;
   btBvhTriangleMeshShape tree;
-  TriangleTree rays{mesh};
+  TriangleTree search{mesh, *tree.getOptimizedBvh()};
 };
 
 // One collider as the simulation sees it.

@@ -72,7 +72,11 @@ void CollideSphereWithMesh(Shape& sphere, Shape& mesh, Vec3 travel,
   const Vec3 localTravel = FromBullet(ToBullet(travel) * mesh.world.getBasis());
   const Extent swept = Extent{center, center}.Grown(radius + kSkin).Swept(localTravel);
   Gatherer gatherer(center, radius, kSkin + glm::length(travel));
-  mesh.AsMesh()->Tree().processAllTriangles(&gatherer, ToBullet(swept.min), ToBullet(swept.max));
+  const TriangleTree& triangles = mesh.AsMesh()->Search();
+  triangles.ForEachNear(swept, [&](std::uint32_t triangle) {
+    std::array corners = triangles.Corners(triangle);
+    gatherer.processTriangle(corners.data(), 0, static_cast<int>(triangle));
+  });
 
   const auto found = std::span(gatherer.found).first(gatherer.count);
   std::ranges::sort(found, {}, &Candidate::gap);

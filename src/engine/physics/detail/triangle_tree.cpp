@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <numeric>
+#include <stdexcept>
 
 namespace Ostrel::physics {
 namespace {
@@ -16,8 +16,6 @@ constexpr float kLeastReach = 1e-3f;
 constexpr float kLongRay = 8;
 // Stands in for a direction that is nil along an axis, so that its inverse stays finite.
 constexpr float kFlat = 1e-30f;
-// Deeper than a tree of four billion triangles halved each time.
-constexpr int kMostDepth = 64;
 
 Extent BoxOf(const std::array<Vec3, 3>& corners) {
   Extent box{glm::min(corners[0], glm::min(corners[1], corners[2])),
@@ -30,48 +28,74 @@ float Inverse(float along) { return 1 / (std::abs(along) < kFlat ? kFlat : along
 
 }  // namespace
 
-TriangleTree::TriangleTree(const CollisionMesh& mesh) : mesh(mesh) {
-  const auto count = static_cast<std::uint32_t>(mesh.indices.size() / 3);
-  std::vector<Extent> boxesByIndex(count);
-  for (std::uint32_t i = 0; i < count; ++i) {
-    const std::uint32_t* corner = &mesh.indices[3 * i];
-    boxesByIndex[i] =
-        BoxOf({mesh.vertices[corner[0]], mesh.vertices[corner[1]], mesh.vertices[corner[2]]});
-  }
-  order.resize(count);
-  std::iota(order.begin(), order.end(), 0);
+TriangleTree::TriangleTree(const CollisionMesh& mesh, btQuantizedBvh& bullet)
+    : mesh(mesh), bullet(bullet) {
+  if (!bullet.isQuantized()) throw std::invalid_argument("A tree of packed boxes is needed");
+  const auto& bulletNodes = bullet.getQuantizedNodeArray();
+  if (bulletNodes.size() == 0) return;
+  const auto count = static_cast<std::size_t>(bulletNodes.size() + 1) / 2;
   nodes.reserve(2 * (count / kLeafSize + 1));
-  if (count > 0) Build(0, count, boxesByIndex);
+  order.reserve(count);
   boxes.reserve(count);
-  for (const std::uint32_t triangle : order) boxes.push_back(boxesByIndex[triangle]);
+  packedBoxes.reserve(count);
+  Mirror(&bulletNodes[0], 0, 1);
 }
 
-// Halves the triangles at the middle one along the axis that their centers spread widest on.
-std::uint32_t TriangleTree::Build(std::uint32_t first, std::uint32_t last,
-                                  const std::vector<Extent>& byIndex) {
+// Follows Bullet's tree from the node `at`, which sits in Bullet's depth-first order, and ends a
+// branch in a leaf once it holds few triangles.
+std::uint32_t TriangleTree::Mirror(const btQuantizedBvhNode* bulletNodes, int at, int depth) {
+  if (depth > kMostDepth) throw std::length_error("The tree is too deep to search");
+  const auto sizeOf = [&](int node) {
+    return bulletNodes[node].isLeafNode() ? 1 : bulletNodes[node].getEscapeIndex();
+  };
   const auto index = static_cast<std::uint32_t>(nodes.size());
-  Extent extent = byIndex[order[first]], centers{extent.min + extent.max, extent.min + extent.max};
-  for (std::uint32_t i = first + 1; i < last; ++i) {
-    const Extent& box = byIndex[order[i]];
-    extent = extent.Joined(box);
-    centers = centers.Joined({box.min + box.max, box.min + box.max});
+  nodes.emplace_back();
+  if ((sizeOf(at) + 1) / 2 > static_cast<int>(kLeafSize)) {
+    Mirror(bulletNodes, at + 1, depth + 1);
+    const std::uint32_t second = Mirror(bulletNodes, at + 1 + sizeOf(at + 1), depth + 1);
+    const Node &a = nodes[index + 1], &b = nodes[second];
+    nodes[index] = {a.extent.Joined(b.extent), Joined(a.packed, b.packed), second, 0};
+    return index;
   }
-  nodes.push_back({extent, first, last - first});
-  if (last - first <= kLeafSize) return index;
 
-  const Vec3 spread = centers.max - centers.min;
-  const int axis = spread.x >= spread.y && spread.x >= spread.z ? 0 : spread.y >= spread.z ? 1 : 2;
-  const std::uint32_t middle = first + (last - first) / 2;
-  std::nth_element(order.begin() + first, order.begin() + middle, order.begin() + last,
-                   [&](std::uint32_t a, std::uint32_t b) {
-                     return byIndex[a].min[axis] + byIndex[a].max[axis] <
-                            byIndex[b].min[axis] + byIndex[b].max[axis];
-                   });
-  nodes[index].count = 0;
-  Build(first, middle, byIndex);
-  const std::uint32_t second = Build(middle, last, byIndex);
-  nodes[index].first = second;
+  const auto first = static_cast<std::uint32_t>(order.size());
+  for (int i = at; i < at + sizeOf(at); ++i) {
+    const btQuantizedBvhNode& source = bulletNodes[i];
+    if (!source.isLeafNode()) continue;
+    const auto triangle = static_cast<std::uint32_t>(source.getTriangleIndex());
+    const auto corners = Corners(triangle);
+    order.push_back(triangle);
+    boxes.push_back(
+        BoxOf({FromBullet(corners[0]), FromBullet(corners[1]), FromBullet(corners[2])}));
+    const auto &low = source.m_quantizedAabbMin, &high = source.m_quantizedAabbMax;
+    packedBoxes.push_back({low[0], low[1], low[2], high[0], high[1], high[2]});
+  }
+  Node& leaf = nodes[index];
+  leaf = {boxes[first], packedBoxes[first], first,
+          static_cast<std::uint32_t>(order.size()) - first};
+  for (std::uint32_t i = first + 1; i < first + leaf.count; ++i) {
+    leaf.extent = leaf.extent.Joined(boxes[i]);
+    leaf.packed = Joined(leaf.packed, packedBoxes[i]);
+  }
   return index;
+}
+
+// Rounded outward as Bullet rounds a box that it searches for.
+TriangleTree::Packed TriangleTree::Pack(const Extent& box) const {
+  Packed packed;
+  bullet.quantizeWithClamp(&packed[0], ToBullet(box.min), 0);
+  bullet.quantizeWithClamp(&packed[3], ToBullet(box.max), 1);
+  return packed;
+}
+
+TriangleTree::Packed TriangleTree::Joined(const Packed& a, const Packed& b) {
+  return {std::min(a[0], b[0]), std::min(a[1], b[1]), std::min(a[2], b[2]),
+          std::max(a[3], b[3]), std::max(a[4], b[4]), std::max(a[5], b[5])};
+}
+
+bool TriangleTree::Overlap(const Packed& a, const Packed& b) {
+  return a[0] <= b[3] && a[3] >= b[0] && a[1] <= b[4] && a[4] >= b[1] && a[2] <= b[5] &&
+         a[5] >= b[2];
 }
 
 // A segment, the box around it, and for a long one what the test against a box's slabs needs.
@@ -125,14 +149,18 @@ std::optional<TriangleHit> TriangleTree::CastRay(const btVector3& from, const bt
   }
 }
 
+std::array<btVector3, 3> TriangleTree::Corners(std::uint32_t triangle) const {
+  const std::uint32_t* corner = &mesh.indices[3 * static_cast<std::size_t>(triangle)];
+  return {ToBullet(mesh.vertices[corner[0]]), ToBullet(mesh.vertices[corner[1]]),
+          ToBullet(mesh.vertices[corner[2]])};
+}
+
 // Bullet's test, in its own arithmetic: the segment must cross the triangle's plane, and where it
 // does must lie inside every edge, give or take a ten-thousandth of the triangle's size. A hit
 // counts only if it is nearer than the one before.
 void TriangleTree::Cross(std::uint32_t triangle, const btVector3& from, const btVector3& to,
                          std::optional<TriangleHit>& nearest) const {
-  const std::uint32_t* corner = &mesh.indices[3 * static_cast<std::size_t>(triangle)];
-  const btVector3 a = ToBullet(mesh.vertices[corner[0]]), b = ToBullet(mesh.vertices[corner[1]]),
-                  c = ToBullet(mesh.vertices[corner[2]]);
+  const auto [a, b, c] = Corners(triangle);
   btVector3 normal = (b - a).cross(c - a);
   const btScalar plane = a.dot(normal);
   const btScalar above = normal.dot(from) - plane, beyond = normal.dot(to) - plane;

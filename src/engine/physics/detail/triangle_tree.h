@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include <LinearMath/btVector3.h>
+#include <BulletCollision/BroadphaseCollision/btQuantizedBvh.h>
 
 #include "engine/physics/detail/bullet_math.h"
 #include "engine/physics/geometry.h"
@@ -21,23 +21,33 @@ struct TriangleHit {
   btVector3 normal{0, 0, 0};
 };
 
-// Boxes in plain floats over a mesh's triangles, for rays. Bullet's compressed tree answers the
-// short rays that cars feel the road with at several times the cost, most of it in unpacking its
-// boxes. Each triangle is met by Bullet's own test, done step for step, so the two find the same
-// hits to the last bit; only of two triangles met at the very same point may another be named.
+// Bullet's tree over a mesh's triangles, searched at a fraction of Bullet's cost: the boxes are
+// plain floats, which rays need not unpack, and a leaf holds a few triangles rather than one.
+// Both searches find what Bullet's would, in the same order, to the last bit: a ray meets each
+// triangle by Bullet's own test, done step for step, and a box meets the triangles whose packed
+// boxes meet it packed the same way.
 class TriangleTree {
  public:
-  // Keeps a reference to the mesh, which must outlive the tree and not change.
-  explicit TriangleTree(const CollisionMesh& mesh);
+  // Keeps references to both, which must outlive the tree and not change. Bullet's tree must be
+  // of packed boxes.
+  TriangleTree(const CollisionMesh& mesh, btQuantizedBvh& bullet);
   TriangleTree(const TriangleTree&) = delete;
   TriangleTree& operator=(const TriangleTree&) = delete;
 
   // The nearest triangle that the segment crosses, short of its end.
   std::optional<TriangleHit> CastRay(const btVector3& from, const btVector3& to) const;
+  // Calls `visit` with the index of each triangle that may reach into the box.
+  template <class Visit>
+  void ForEachNear(const Extent& box, const Visit& visit) const;
+  std::array<btVector3, 3> Corners(std::uint32_t triangle) const;
 
  private:
+  // Bullet's packed box: a least and a greatest corner in steps of the mesh's size.
+  using Packed = std::array<unsigned short, 6>;
+
   struct Node {
     Extent extent;
+    Packed packed;
     // A leaf's triangles are `count` from `first` in `order`. An inner node has a count of 0, its
     // first child right after it and its second at `first`.
     std::uint32_t first = 0;
@@ -45,17 +55,50 @@ class TriangleTree {
   };
 
   struct Probe;
+  // The searches hold one node a level in waiting. Bullet keeps its halves near even, so that
+  // only a tree of billions of triangles could be deeper.
+  static constexpr int kMostDepth = 64;
 
   static bool Reaches(const Extent& box, const Probe& probe, float reach);
-  std::uint32_t Build(std::uint32_t first, std::uint32_t last, const std::vector<Extent>& byIndex);
+  static Packed Joined(const Packed& a, const Packed& b);
+  static bool Overlap(const Packed& a, const Packed& b);
+  std::uint32_t Mirror(const btQuantizedBvhNode* bulletNodes, int at, int depth);
   void Cross(std::uint32_t triangle, const btVector3& from, const btVector3& to,
              std::optional<TriangleHit>& nearest) const;
+  Packed Pack(const Extent& box) const;
 
   const CollisionMesh& mesh;
+  const btQuantizedBvh& bullet;
   std::vector<Node> nodes;
-  // Triangles by their place in the leaves, and the box around each, a little grown.
+  // Triangles by their place in the leaves, with the box around each, a little grown, and
+  // Bullet's packed box.
   std::vector<std::uint32_t> order;
   std::vector<Extent> boxes;
+  std::vector<Packed> packedBoxes;
 };
+
+template <class Visit>
+void TriangleTree::ForEachNear(const Extent& box, const Visit& visit) const {
+  if (nodes.empty()) return;
+  const Packed query = Pack(box);
+  std::array<std::uint32_t, kMostDepth> pending;
+  int waiting = 0;
+  std::uint32_t at = 0;
+  while (true) {
+    const Node& node = nodes[at];
+    if (Overlap(node.packed, query)) {
+      if (node.count == 0) {
+        pending[waiting++] = node.first;
+        ++at;
+        continue;
+      }
+      for (std::uint32_t i = node.first; i < node.first + node.count; ++i) {
+        if (Overlap(packedBoxes[i], query)) visit(order[i]);
+      }
+    }
+    if (waiting == 0) return;
+    at = pending[--waiting];
+  }
+}
 
 }  // namespace Ostrel::physics
