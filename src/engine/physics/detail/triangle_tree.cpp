@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <numeric>
 #include <stdexcept>
 
 namespace Ostrel::physics {
@@ -14,6 +16,10 @@ constexpr float kReachOutside = 1e-3f;
 constexpr float kLeastReach = 1e-3f;
 // Longer than this, a ray is tested against the slabs of each box it meets.
 constexpr float kLongRay = 8;
+// A ray over more cells than this is searched for in the tree.
+constexpr int kMostCellsOfARay = 4;
+constexpr float kLeastCell = 0.5f;
+constexpr float kMostCells = 1 << 17;
 // Stands in for a direction that is nil along an axis, so that its inverse stays finite.
 constexpr float kFlat = 1e-30f;
 
@@ -39,6 +45,7 @@ TriangleTree::TriangleTree(const CollisionMesh& mesh, btQuantizedBvh& bullet)
   boxes.reserve(count);
   packedBoxes.reserve(count);
   Mirror(&bulletNodes[0], 0, 1);
+  LayGrid();
 }
 
 // Follows Bullet's tree from the node `at`, which sits in Bullet's depth-first order, and ends a
@@ -101,19 +108,33 @@ bool TriangleTree::Overlap(const Packed& a, const Packed& b) {
 // A segment, the box around it, and for a long one what the test against a box's slabs needs.
 struct TriangleTree::Probe {
   Probe(const btVector3& from, const btVector3& to)
-      : start(FromBullet(from)),
-        inverse(Inverse(to.x() - from.x()), Inverse(to.y() - from.y()), Inverse(to.z() - from.z())),
+      : from(from),
+        to(to),
+        start(FromBullet(from)),
         box(Extent::Between(FromBullet(from), FromBullet(to))),
-        isLong(from.distance2(to) > kLongRay * kLongRay) {}
+        isLong(from.distance2(to) > kLongRay * kLongRay) {
+    if (isLong)
+      inverse = {Inverse(to.x() - from.x()), Inverse(to.y() - from.y()),
+                 Inverse(to.z() - from.z())};
+  }
 
-  Vec3 start, inverse;
+  btVector3 from, to;
+  Vec3 start, inverse = kZero;
   Extent box;
   bool isLong;
 };
 
-// Most rays are short beside the boxes, and the box around one shuts out nearly as much as the
-// ray itself at a fraction of the cost. A long ray is held to the part of each box it crosses
-// before the nearest hit so far.
+struct TriangleTree::Nearest {
+  float Reach() const { return hit ? hit->fraction : 1; }
+
+  std::optional<TriangleHit> hit;
+  // In the leaves, which Bullet tries in order.
+  std::uint32_t place = 0;
+};
+
+// A long ray is held to the part of each box that it crosses before the nearest hit so far. For
+// most rays, short beside the boxes, the box around the ray shuts out nearly as much at a
+// fraction of the cost.
 bool TriangleTree::Reaches(const Extent& box, const Probe& probe, float reach) {
   if (!box.Overlaps(probe.box)) return false;
   if (!probe.isLong) return true;
@@ -125,28 +146,101 @@ bool TriangleTree::Reaches(const Extent& box, const Probe& probe, float reach) {
 }
 
 std::optional<TriangleHit> TriangleTree::CastRay(const btVector3& from, const btVector3& to) const {
-  std::optional<TriangleHit> nearest;
-  if (nodes.empty()) return nearest;
   const Probe probe(from, to);
-  // In the order of the nodes, as Bullet's walk goes.
+  if (nodes.empty() || !nodes.front().extent.Overlaps(probe.box)) return {};
+  Nearest nearest;
+  const Cells cells = CellsUnder(probe.box);
+  const int count =
+      (cells.lastColumn - cells.firstColumn + 1) * (cells.lastRow - cells.firstRow + 1);
+  if (!cellStarts.empty() && count <= kMostCellsOfARay) {
+    SearchGrid(probe, cells, nearest);
+  } else {
+    SearchTree(probe, nearest);
+  }
+  return nearest.hit;
+}
+
+template <class Visit>
+void TriangleTree::ForEachCell(const Cells& cells, const Visit& visit) const {
+  for (int row = cells.firstRow; row <= cells.lastRow; ++row) {
+    for (int column = cells.firstColumn; column <= cells.lastColumn; ++column) {
+      visit(static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) +
+            static_cast<std::size_t>(column));
+    }
+  }
+}
+
+// Of two triangles listed in two of the cells, the nearer is kept either way.
+void TriangleTree::SearchGrid(const Probe& probe, const Cells& cells, Nearest& nearest) const {
+  ForEachCell(cells, [&](std::size_t cell) {
+    for (std::uint32_t i = cellStarts[cell]; i < cellStarts[cell + 1]; ++i) {
+      if (boxes[listed[i]].Overlaps(probe.box)) Cross(listed[i], probe, nearest);
+    }
+  });
+}
+
+// In the order of the nodes, as Bullet's walk goes.
+void TriangleTree::SearchTree(const Probe& probe, Nearest& nearest) const {
   std::array<std::uint32_t, kMostDepth> pending;
   int waiting = 0;
   std::uint32_t at = 0;
   while (true) {
     const Node& node = nodes[at];
-    if (Reaches(node.extent, probe, nearest ? nearest->fraction : 1)) {
+    if (Reaches(node.extent, probe, nearest.Reach())) {
       if (node.count == 0) {
         pending[waiting++] = node.first;
         ++at;
         continue;
       }
       for (std::uint32_t i = node.first; i < node.first + node.count; ++i) {
-        if (boxes[i].Overlaps(probe.box)) Cross(order[i], from, to, nearest);
+        if (boxes[i].Overlaps(probe.box)) Cross(i, probe, nearest);
       }
     }
-    if (waiting == 0) return nearest;
+    if (waiting == 0) return;
     at = pending[--waiting];
   }
+}
+
+// Fine enough that a cell holds few triangles, but never more cells than these.
+void TriangleTree::LayGrid() {
+  const Extent& all = nodes.front().extent;
+  const Vec3 size = all.max - all.min;
+  float footprint = 0;
+  for (const Extent& box : boxes) {
+    footprint += std::max(box.max.x - box.min.x, box.max.z - box.min.z);
+  }
+  footprint /= static_cast<float>(boxes.size());
+  const float cellSize = std::max({footprint, kLeastCell, std::sqrt(size.x * size.z / kMostCells),
+                                   (size.x + size.z) / kMostCells});
+  // A mesh out of all bounds is searched in the tree alone.
+  if (!std::isfinite(cellSize) || !std::isfinite(size.x + size.z)) return;
+  perCell = 1 / cellSize;
+  columns = static_cast<int>(size.x * perCell) + 1;
+  rows = static_cast<int>(size.z * perCell) + 1;
+
+  // Counted first, then each list filled in the order of the places.
+  cellStarts.assign(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows) + 1, 0);
+  for (const Extent& box : boxes) {
+    ForEachCell(CellsUnder(box), [&](std::size_t cell) { ++cellStarts[cell + 1]; });
+  }
+  std::partial_sum(cellStarts.begin(), cellStarts.end(), cellStarts.begin());
+  listed.resize(cellStarts.back());
+  std::vector<std::uint32_t> filled(cellStarts.begin(), cellStarts.end() - 1);
+  for (std::uint32_t place = 0; place < boxes.size(); ++place) {
+    ForEachCell(CellsUnder(boxes[place]),
+                [&](std::size_t cell) { listed[filled[cell]++] = place; });
+  }
+}
+
+// Clamped to the grid: a box that reaches out of it lies over the cells at its edge.
+TriangleTree::Cells TriangleTree::CellsUnder(const Extent& box) const {
+  if (cellStarts.empty()) return {};
+  const Vec3 origin = nodes.front().extent.min;
+  const auto cellOf = [&](float at, float from, int count) {
+    return static_cast<int>(std::clamp((at - from) * perCell, 0.0f, static_cast<float>(count - 1)));
+  };
+  return {cellOf(box.min.x, origin.x, columns), cellOf(box.max.x, origin.x, columns),
+          cellOf(box.min.z, origin.z, rows), cellOf(box.max.z, origin.z, rows)};
 }
 
 std::array<btVector3, 3> TriangleTree::Corners(std::uint32_t triangle) const {
@@ -156,18 +250,22 @@ std::array<btVector3, 3> TriangleTree::Corners(std::uint32_t triangle) const {
 }
 
 // Bullet's test, in its own arithmetic: the segment must cross the triangle's plane, and where it
-// does must lie inside every edge, give or take a ten-thousandth of the triangle's size. A hit
-// counts only if it is nearer than the one before.
-void TriangleTree::Cross(std::uint32_t triangle, const btVector3& from, const btVector3& to,
-                         std::optional<TriangleHit>& nearest) const {
+// does must lie inside every edge, give or take a ten-thousandth of the triangle's size. Bullet
+// keeps a hit only if it is nearer than the one before; of two at the same distance, the first
+// in its order.
+void TriangleTree::Cross(std::uint32_t place, const Probe& probe, Nearest& nearest) const {
+  const std::uint32_t triangle = order[place];
   const auto [a, b, c] = Corners(triangle);
+  const btVector3 &from = probe.from, &to = probe.to;
   btVector3 normal = (b - a).cross(c - a);
   const btScalar plane = a.dot(normal);
   const btScalar above = normal.dot(from) - plane, beyond = normal.dot(to) - plane;
   if (above * beyond >= 0) return;
 
   const btScalar fraction = above / (above - beyond);
-  if (!(fraction < (nearest ? nearest->fraction : 1))) return;
+  const bool isNearer = fraction < nearest.Reach() ||
+                        (nearest.hit && fraction == nearest.hit->fraction && place < nearest.place);
+  if (!isNearer) return;
   const btScalar tolerance = normal.length2() * btScalar(-0.0001);
   btVector3 point;
   point.setInterpolate3(from, to, fraction);
@@ -177,7 +275,8 @@ void TriangleTree::Cross(std::uint32_t triangle, const btVector3& from, const bt
     return;
   }
   normal.normalize();
-  nearest = {fraction, static_cast<int>(triangle), above <= 0 ? -normal : normal};
+  nearest = {TriangleHit{fraction, static_cast<int>(triangle), above <= 0 ? -normal : normal},
+             place};
 }
 
 }  // namespace Ostrel::physics

@@ -23,9 +23,12 @@ struct TriangleHit {
 
 // Bullet's tree over a mesh's triangles, searched at a fraction of Bullet's cost: the boxes are
 // plain floats, which rays need not unpack, and a leaf holds a few triangles rather than one.
-// Both searches find what Bullet's would, in the same order, to the last bit: a ray meets each
-// triangle by Bullet's own test, done step for step, and a box meets the triangles whose packed
-// boxes meet it packed the same way.
+// A short ray, as cars feel the road with, looks only at the triangles listed in the cells of a
+// grid over the mesh's ground plane that it passes over.
+// Both searches find what Bullet's would to the last bit: a ray meets each triangle by Bullet's
+// own test, done step for step, and of two hits at the same distance keeps the one Bullet would
+// have found first; a box meets the triangles whose packed boxes meet it packed the same way, in
+// Bullet's order.
 class TriangleTree {
  public:
   // Keeps references to both, which must outlive the tree and not change. Bullet's tree must be
@@ -55,6 +58,11 @@ class TriangleTree {
   };
 
   struct Probe;
+  struct Nearest;
+  // Cells of the grid, from the first to the last along each axis.
+  struct Cells {
+    int firstColumn = 0, lastColumn = 0, firstRow = 0, lastRow = 0;
+  };
   // The searches hold one node a level in waiting. Bullet keeps its halves near even, so that
   // only a tree of billions of triangles could be deeper.
   static constexpr int kMostDepth = 64;
@@ -63,8 +71,14 @@ class TriangleTree {
   static Packed Joined(const Packed& a, const Packed& b);
   static bool Overlap(const Packed& a, const Packed& b);
   std::uint32_t Mirror(const btQuantizedBvhNode* bulletNodes, int at, int depth);
-  void Cross(std::uint32_t triangle, const btVector3& from, const btVector3& to,
-             std::optional<TriangleHit>& nearest) const;
+  void LayGrid();
+  Cells CellsUnder(const Extent& box) const;
+  template <class Visit>
+  void ForEachCell(const Cells& cells, const Visit& visit) const;
+  void SearchTree(const Probe& probe, Nearest& nearest) const;
+  void SearchGrid(const Probe& probe, const Cells& cells, Nearest& nearest) const;
+  // Tries the triangle at `place` in the leaves.
+  void Cross(std::uint32_t place, const Probe& probe, Nearest& nearest) const;
   Packed Pack(const Extent& box) const;
 
   const CollisionMesh& mesh;
@@ -75,6 +89,14 @@ class TriangleTree {
   std::vector<std::uint32_t> order;
   std::vector<Extent> boxes;
   std::vector<Packed> packedBoxes;
+
+  // Over the x and z of the tree's box, in cells of 1 / `perCell` on a side, a row of columns for
+  // each step along z. Each cell lists the places of the triangles whose boxes reach over it, in
+  // order, from its entry in `cellStarts` to the next.
+  float perCell = 0;
+  int columns = 0, rows = 0;
+  std::vector<std::uint32_t> cellStarts;
+  std::vector<std::uint32_t> listed;
 };
 
 template <class Visit>
