@@ -90,6 +90,7 @@ Extent Shape::ExtentAt(const btTransform& at) {
 void Shape::Place(const btTransform& at) {
   before = std::exchange(world, at);
   extent = ExtentAt(at);
+  if (AsMesh()) toMesh = at.inverse();
 }
 
 void Shape::ShareMotion(float step) {
@@ -116,7 +117,6 @@ std::optional<CastHit> Shape::CastRay(Vec3 from, Vec3 to) {
 // Into the mesh's space and back, in the same steps as Bullet's own ray test, which gives the
 // same point to the last bit.
 std::optional<CastHit> Shape::CastRayOn(const MeshTree& mesh, Vec3 from, Vec3 to) const {
-  const btTransform toMesh = world.inverse();
   const btVector3 start = ToBullet(from), end = ToBullet(to);
   const std::optional<TriangleHit> hit = mesh.Search().CastRay(toMesh * start, toMesh * end);
   if (!hit) return {};

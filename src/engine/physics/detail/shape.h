@@ -88,6 +88,8 @@ class Shape {
       form;
   btCollisionShape* current = nullptr;
   btRigidBody anchor{0, nullptr, nullptr};
+  // The inverse of `world`, kept for a mesh, which rays are cast into.
+  btTransform toMesh = btTransform::getIdentity();
 };
 
 }  // namespace Ostrel::physics

@@ -44,6 +44,7 @@ TriangleTree::TriangleTree(const CollisionMesh& mesh, btQuantizedBvh& bullet)
   order.reserve(count);
   boxes.reserve(count);
   packedBoxes.reserve(count);
+  cornersByPlace.reserve(count);
   Mirror(&bulletNodes[0], 0, 1);
   LayGrid();
 }
@@ -72,6 +73,7 @@ std::uint32_t TriangleTree::Mirror(const btQuantizedBvhNode* bulletNodes, int at
     const auto triangle = static_cast<std::uint32_t>(source.getTriangleIndex());
     const auto corners = Corners(triangle);
     order.push_back(triangle);
+    cornersByPlace.push_back(corners);
     boxes.push_back(
         BoxOf({FromBullet(corners[0]), FromBullet(corners[1]), FromBullet(corners[2])}));
     const auto &low = source.m_quantizedAabbMin, &high = source.m_quantizedAabbMax;
@@ -254,8 +256,7 @@ std::array<btVector3, 3> TriangleTree::Corners(std::uint32_t triangle) const {
 // keeps a hit only if it is nearer than the one before; of two at the same distance, the first
 // in its order.
 void TriangleTree::Cross(std::uint32_t place, const Probe& probe, Nearest& nearest) const {
-  const std::uint32_t triangle = order[place];
-  const auto [a, b, c] = Corners(triangle);
+  const auto& [a, b, c] = cornersByPlace[place];
   const btVector3 &from = probe.from, &to = probe.to;
   btVector3 normal = (b - a).cross(c - a);
   const btScalar plane = a.dot(normal);
@@ -275,7 +276,7 @@ void TriangleTree::Cross(std::uint32_t place, const Probe& probe, Nearest& neare
     return;
   }
   normal.normalize();
-  nearest = {TriangleHit{fraction, static_cast<int>(triangle), above <= 0 ? -normal : normal},
+  nearest = {TriangleHit{fraction, static_cast<int>(order[place]), above <= 0 ? -normal : normal},
              place};
 }
 

@@ -84,9 +84,10 @@ class TriangleTree {
   const CollisionMesh& mesh;
   const btQuantizedBvh& bullet;
   std::vector<Node> nodes;
-  // Triangles by their place in the leaves, with the box around each, a little grown, and
-  // Bullet's packed box.
+  // Triangles by their place in the leaves, with their corners, the box around each, a little
+  // grown, and Bullet's packed box.
   std::vector<std::uint32_t> order;
+  std::vector<std::array<btVector3, 3>> cornersByPlace;
   std::vector<Extent> boxes;
   std::vector<Packed> packedBoxes;
 
