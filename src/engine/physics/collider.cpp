@@ -20,6 +20,13 @@ btTransform PlaceOn(const Object& body, const Object& object, Vec3 center) {
   return physics::ToBullet(position * body.Scale(), rotation);
 }
 
+// The object's scale in the world, multiplied down from the body's in the order that the world's
+// own placements take, so that it is the same to the last bit without them.
+Vec3 ScaleOn(const Object& body, const Object& object) {
+  if (&object == &body || !object.Parent()) return body.Scale();
+  return ScaleOn(body, *object.Parent()) * object.LocalScale();
+}
+
 }  // namespace
 
 Collider::Collider(Geometry geometry, Kind kind) : geometry(std::move(geometry)), kind(kind) {}
@@ -50,6 +57,9 @@ void Collider::Sync(physics::Simulation& simulation) {
     Leave(simulation);
   }
   if (!isIn) return Enter(simulation);
+  // What a body carries is placed on the body afresh in every step, from local poses alone, so
+  // that nothing of it needs a placement in the world.
+  if (carrier) return Place();
   shape->hasMoved = seenPlacement != object.PlacementVersion();
   if (shape->hasMoved) Place();
 }
@@ -85,13 +95,14 @@ void Collider::Leave(physics::Simulation& simulation) {
 
 void Collider::Place() {
   const Object& object = GetObject();
-  seenPlacement = object.PlacementVersion();
-  if (seenScale != object.Scale()) {
-    seenScale = object.Scale();
+  const Object* body = carrier ? &carrier->GetObject() : nullptr;
+  if (!body) seenPlacement = object.PlacementVersion();
+  if (const Vec3 scale = body ? ScaleOn(*body, object) : object.Scale(); seenScale != scale) {
+    seenScale = scale;
     shape->SetGeometry(geometry, seenScale);
   }
-  if (carrier) {
-    shape->local = PlaceOn(carrier->GetObject(), object, geometry.center);
+  if (body) {
+    shape->local = PlaceOn(*body, object, geometry.center);
   } else {
     shape->Place(physics::ToBullet(object.PointToWorld(geometry.center), object.Rotation()));
   }

@@ -113,6 +113,28 @@ TEST_F(PhysicsTest, EachColliderOfABodyHasItsOwnLayerAndSwitch) {
   EXPECT_TRUE(IsNear(wall.normal, kForward));
 }
 
+TEST_F(PhysicsTest, AColliderOnABodyFollowsThePosesAndScalesBetweenThem) {
+  RigidBody& body = Launch(Solid("Hull", kZero, Geometry::Box(kOne), 1), kZero);
+  Object& mount = body.GetObject().AddChild("Mount");
+  mount.SetLocalPosition({0, 0, 2});
+  Object& arm = Solid("Arm", kZero, Geometry::Box(kOne), 2);
+  arm.SetParent(&mount);
+  arm.SetLocalPosition(kZero);
+  const auto gap = [&] {
+    return Physics::CastRay({0, 0, 20}, kBack, 30, MaskOf(2)).value().distance;
+  };
+  RunSteps(1);
+  EXPECT_NEAR(gap(), 17.5f, 0.01f);
+
+  mount.SetLocalPosition({0, 0, 4});
+  arm.SetLocalScale(2);
+  RunSteps(1);
+  EXPECT_NEAR(gap(), 15, 0.01f);
+  body.GetObject().SetLocalScale(0.5f);
+  RunSteps(1);
+  EXPECT_NEAR(gap(), 17.5f, 0.01f);
+}
+
 TEST_F(PhysicsTest, AThinTriggerNoticesEachFastBodyOnceAndInOrder) {
   auto& line = Solid("Line", {0, 0, 20}, Geometry::Box({50, 5, 0.05f}), 0, Collider::Kind::Trigger)
                    .Add<Witness>();
