@@ -44,7 +44,7 @@ TriangleTree::TriangleTree(const CollisionMesh& mesh, btQuantizedBvh& bullet)
   order.reserve(count);
   boxes.reserve(count);
   packedBoxes.reserve(count);
-  cornersByPlace.reserve(count);
+  facets.reserve(count);
   Mirror(&bulletNodes[0], 0, 1);
   LayGrid();
 }
@@ -73,7 +73,7 @@ std::uint32_t TriangleTree::Mirror(const btQuantizedBvhNode* bulletNodes, int at
     const auto triangle = static_cast<std::uint32_t>(source.getTriangleIndex());
     const auto corners = Corners(triangle);
     order.push_back(triangle);
-    cornersByPlace.push_back(corners);
+    facets.push_back(FacetOf(corners));
     boxes.push_back(
         BoxOf({FromBullet(corners[0]), FromBullet(corners[1]), FromBullet(corners[2])}));
     const auto &low = source.m_quantizedAabbMin, &high = source.m_quantizedAabbMax;
@@ -251,32 +251,44 @@ std::array<btVector3, 3> TriangleTree::Corners(std::uint32_t triangle) const {
           ToBullet(mesh.vertices[corner[2]])};
 }
 
+// In the same steps as Bullet takes for each ray.
+TriangleTree::Facet TriangleTree::FacetOf(const std::array<btVector3, 3>& corners) {
+  const auto& [a, b, c] = corners;
+  Facet facet{corners, (b - a).cross(c - a)};
+  facet.plane = a.dot(facet.normal);
+  facet.tolerance = facet.normal.length2() * btScalar(-0.0001);
+  facet.unitNormal = facet.normal;
+  // A triangle of no area is never met, and would have no direction.
+  if (facet.normal.length2() > 0) facet.unitNormal.normalize();
+  return facet;
+}
+
 // Bullet's test, in its own arithmetic: the segment must cross the triangle's plane, and where it
 // does must lie inside every edge, give or take a ten-thousandth of the triangle's size. Bullet
 // keeps a hit only if it is nearer than the one before; of two at the same distance, the first
 // in its order.
 void TriangleTree::Cross(std::uint32_t place, const Probe& probe, Nearest& nearest) const {
-  const auto& [a, b, c] = cornersByPlace[place];
+  const Facet& facet = facets[place];
   const btVector3 &from = probe.from, &to = probe.to;
-  btVector3 normal = (b - a).cross(c - a);
-  const btScalar plane = a.dot(normal);
-  const btScalar above = normal.dot(from) - plane, beyond = normal.dot(to) - plane;
+  const btScalar above = facet.normal.dot(from) - facet.plane;
+  const btScalar beyond = facet.normal.dot(to) - facet.plane;
   if (above * beyond >= 0) return;
 
   const btScalar fraction = above / (above - beyond);
   const bool isNearer = fraction < nearest.Reach() ||
                         (nearest.hit && fraction == nearest.hit->fraction && place < nearest.place);
   if (!isNearer) return;
-  const btScalar tolerance = normal.length2() * btScalar(-0.0001);
   btVector3 point;
   point.setInterpolate3(from, to, fraction);
+  const auto& [a, b, c] = facet.corners;
   const btVector3 toA = a - point, toB = b - point, toC = c - point;
-  if (toA.cross(toB).dot(normal) < tolerance || toB.cross(toC).dot(normal) < tolerance ||
-      toC.cross(toA).dot(normal) < tolerance) {
+  if (toA.cross(toB).dot(facet.normal) < facet.tolerance ||
+      toB.cross(toC).dot(facet.normal) < facet.tolerance ||
+      toC.cross(toA).dot(facet.normal) < facet.tolerance) {
     return;
   }
-  normal.normalize();
-  nearest = {TriangleHit{fraction, static_cast<int>(order[place]), above <= 0 ? -normal : normal},
+  nearest = {TriangleHit{fraction, static_cast<int>(order[place]),
+                         above <= 0 ? -facet.unitNormal : facet.unitNormal},
              place};
 }
 

@@ -59,6 +59,16 @@ class TriangleTree {
 
   struct Probe;
   struct Nearest;
+  // What Bullet's ray test works out of a triangle before it looks at the ray.
+  struct Facet {
+    std::array<btVector3, 3> corners;
+    // Across two edges, not of unit length.
+    btVector3 normal;
+    btScalar plane = 0;
+    // How far outside its edges a ray may pass, in Bullet's measure.
+    btScalar tolerance = 0;
+    btVector3 unitNormal{0, 0, 0};
+  };
   // Cells of the grid, from the first to the last along each axis.
   struct Cells {
     int firstColumn = 0, lastColumn = 0, firstRow = 0, lastRow = 0;
@@ -77,6 +87,7 @@ class TriangleTree {
   void ForEachCell(const Cells& cells, const Visit& visit) const;
   void SearchTree(const Probe& probe, Nearest& nearest) const;
   void SearchGrid(const Probe& probe, const Cells& cells, Nearest& nearest) const;
+  static Facet FacetOf(const std::array<btVector3, 3>& corners);
   // Tries the triangle at `place` in the leaves.
   void Cross(std::uint32_t place, const Probe& probe, Nearest& nearest) const;
   Packed Pack(const Extent& box) const;
@@ -84,10 +95,10 @@ class TriangleTree {
   const CollisionMesh& mesh;
   const btQuantizedBvh& bullet;
   std::vector<Node> nodes;
-  // Triangles by their place in the leaves, with their corners, the box around each, a little
-  // grown, and Bullet's packed box.
+  // Triangles by their place in the leaves, with what a ray is tested against, the box around
+  // each, a little grown, and Bullet's packed box.
   std::vector<std::uint32_t> order;
-  std::vector<std::array<btVector3, 3>> cornersByPlace;
+  std::vector<Facet> facets;
   std::vector<Extent> boxes;
   std::vector<Packed> packedBoxes;
 
