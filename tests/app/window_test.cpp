@@ -32,9 +32,13 @@ class WindowTest : public testing::Test {
     displayName = fmt::format(":{}", std::stoi(server.Output()));
     display.reset(XOpenDisplay(displayName.c_str()));
     ASSERT_TRUE(display);
-    game.emplace(std::vector<std::string>{"DISPLAY=" + displayName, "SDL_VIDEODRIVER=x11",
-                                          "SDL_AUDIODRIVER=dummy", ProgramFolder() / "ostrel-racer",
-                                          "--data-dir", data.GetPath(), "--size", "900x1600"});
+    // With no message bus to find, the window system would fork one off; in a sanitized build
+    // the child can then wait for ever on an allocator lock that another thread held at the fork.
+    // A bus that is named but not there is the desktop without one.
+    game.emplace(std::vector<std::string>{
+        "DISPLAY=" + displayName, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
+        "DBUS_SESSION_BUS_ADDRESS=unix:path=" + (data / "no-bus").string(),
+        ProgramFolder() / "ostrel-racer", "--data-dir", data.GetPath(), "--size", "900x1600"});
     ASSERT_TRUE(Eventually([this] { return HasLogged("SDK is initialized"); })) << game->Errors();
     window = std::stoul(Xdotool({"search", "--name", "Ostrel Racer"}));
   }
