@@ -1,6 +1,7 @@
 #include "support/drawing_test.h"
 
 #include "engine/ui/builder.h"
+#include "engine/ui/draw/atlas.h"
 
 namespace Ostrel::ui {
 namespace {
@@ -73,6 +74,20 @@ TEST_F(Painting, SurvivesMoreGlyphsThanTheAtlasHolds) {
     label.Get<Label>().style.size = size;
     EXPECT_TRUE(Shows({0, 0}, kRed));
   }
+}
+
+// Pictures are prepared on other threads; the frame that first shows them waits for them all.
+TEST_F(Painting, ShowsEveryNewPictureInTheFirstFrameAtEachOfItsSizes) {
+  KeepSprite("kit/rect");
+  const Builder small = root.Image("kit/rect").Size(200).Tint(kRed).At(-300, 600);
+  root.Image("kit/rect").Size(1000).Tint(kBlue).At(0, -400);
+  root.Image("flags/vn").Size(300).KeepAspect().At(300, 600);
+  EXPECT_TRUE(Shows({-30, 60}, kRed));
+  EXPECT_TRUE(Shows({0, -40}, kBlue));
+  EXPECT_FALSE(Shows({30, 60}, kBlack));
+
+  small.Size(600);
+  EXPECT_TRUE(Shows({-50, 60}, kRed)) << "a kept picture at a new size";
 }
 
 TEST_F(Painting, ReportsAMissingSpriteAndDrawsNothingForIt) {

@@ -1,8 +1,12 @@
 #include "engine/ui/draw/atlas.h"
 
+#include <algorithm>
 #include <future>
 #include <map>
+#include <span>
 #include <utility>
+
+#include "engine/core/workers.h"
 
 namespace Ostrel::ui {
 namespace {
@@ -19,14 +23,23 @@ constexpr long kShortLife = 300;
 constexpr long kLargePictureLife = 1800;
 
 std::map<const Sprite*, std::future<std::optional<Bitmap>>> prefetched;
+// Not started until an atlas is made, as nothing undrawn needs them.
+std::map<const Sprite*, std::shared_future<std::optional<Bitmap>>> kept;
 
-std::optional<Bitmap> ReadPicture(const Sprite& sprite) {
+std::future<std::optional<Bitmap>> StartLoading(const Sprite& sprite) {
+  return Workers::Shared().Run([file = sprite.File()] { return Bitmap::LoadPng(file); });
+}
+
+// Not valid for a sprite that was neither prefetched nor kept.
+std::shared_future<std::optional<Bitmap>> EarlyFile(const Sprite& sprite) {
+  if (const auto found = kept.find(&sprite); found != kept.end()) return found->second;
   auto early = prefetched.extract(&sprite);
-  return early ? early.mapped().get() : Bitmap::LoadPng(sprite.File());
+  return early ? early.mapped().share() : std::shared_future<std::optional<Bitmap>>();
 }
 
 void Premultiply(Bitmap& picture) {
   for (Pixel& p : picture.Pixels()) {
+    if (p.a == 255) continue;
     const auto scaled = [&p](int channel) {
       return static_cast<std::uint8_t>(channel * p.a / 255);
     };
@@ -63,41 +76,55 @@ Patch PatchAt(const Texture& texture, Vec2 corner, Vec2 size) {
   return {&texture, {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}}, size};
 }
 
+// Stops at the first alpha that differs from the first.
 Patch::Middle MiddleOf(const Bitmap& picture, const Insets& borders) {
-  const int right = picture.Width() - ToInt(borders.right);
-  const int bottom = picture.Height() - ToInt(borders.bottom);
-  int least = 255;
-  int most = 0;
-  for (int y = std::max(0, ToInt(borders.top)); y < std::min(bottom, picture.Height()); ++y) {
-    for (int x = std::max(0, ToInt(borders.left)); x < std::min(right, picture.Width()); ++x) {
-      least = std::min<int>(least, picture.At(x, y).a);
-      most = std::max<int>(most, picture.At(x, y).a);
+  const int left = std::max(0, ToInt(borders.left));
+  const int right = std::min(picture.Width() - ToInt(borders.right), picture.Width());
+  const int top = std::max(0, ToInt(borders.top));
+  const int bottom = std::min(picture.Height() - ToInt(borders.bottom), picture.Height());
+  if (left >= right || top >= bottom) return Patch::Middle::Mixed;
+  const std::span<const Pixel> pixels = picture.Pixels();
+  const std::uint8_t first = pixels[static_cast<std::size_t>(top) * picture.Width() + left].a;
+  if (first != 0 && first != 255) return Patch::Middle::Mixed;
+  for (int y = top; y < bottom; ++y) {
+    const auto row = pixels.subspan(static_cast<std::size_t>(y) * picture.Width() + left,
+                                    static_cast<std::size_t>(right - left));
+    if (std::ranges::any_of(row, [first](Pixel p) { return p.a != first; })) {
+      return Patch::Middle::Mixed;
     }
   }
-  if (least == 255 && most == 255) return Patch::Middle::Opaque;
-  return least == 0 && most == 0 ? Patch::Middle::Clear : Patch::Middle::Mixed;
+  return first == 255 ? Patch::Middle::Opaque : Patch::Middle::Clear;
 }
 
 }  // namespace
 
 void PrefetchSprite(std::string_view name) {
   const Sprite& sprite = Sprite::Named(name);
-  prefetched[&sprite] = std::async(std::launch::async, Bitmap::LoadPng, sprite.File());
+  prefetched[&sprite] = StartLoading(sprite);
 }
 
-Atlas::Atlas() : lastReset(-kShortLife) { Reset(kFirstSize); }
+void KeepSprite(std::string_view name) { kept.try_emplace(&Sprite::Named(name)); }
+
+Atlas::Atlas() : lastReset(-kShortLife) {
+  Reset(kFirstSize);
+  for (auto& [sprite, file] : kept) {
+    if (!file.valid()) file = StartLoading(*sprite).share();
+  }
+}
 
 void Atlas::BeginPainting() {
   ++painting;
   std::erase_if(sprites, [this](const auto& each) {
     return each.second.ownTexture && painting - each.second.lastUsed > kLargePictureLife;
   });
-  if (!overflowed) return;
-  Vec2i size(page->Width(), page->Height());
-  if (painting - lastReset < kShortLife && size.x < kLargestSide)
-    size[size.y > size.x ? 0 : 1] *= 2;
-  lastReset = painting;
-  Reset(size);
+  if (overflowed) {
+    Vec2i size(page->Width(), page->Height());
+    if (painting - lastReset < kShortLife && size.x < kLargestSide)
+      size[size.y > size.x ? 0 : 1] *= 2;
+    lastReset = painting;
+    Reset(size);
+  }
+  TakeArrivals();
 }
 
 void Atlas::Reset(Vec2i size) {
@@ -105,7 +132,9 @@ void Atlas::Reset(Vec2i size) {
   page = std::make_unique<Texture>(size.x, size.y);
   shelves.clear();
   glyphs.clear();
-  std::erase_if(sprites, [](const auto& each) { return !each.second.ownTexture; });
+  std::erase_if(sprites, [](const auto& each) {
+    return !each.second.ownTexture && !each.second.coming.valid();
+  });
   overflowed = false;
   white = Add(Bitmap(2, 2, {255, 255, 255, 255}));
   white.middle = Patch::Middle::Opaque;
@@ -113,20 +142,39 @@ void Atlas::Reset(Vec2i size) {
 
 const Patch& Atlas::OfSprite(const Sprite& sprite, int reduction, bool grey) {
   const auto [found, isNew] = sprites.try_emplace({&sprite, reduction, grey});
-  if (isNew) Load(found->second, sprite, reduction, grey);
-  found->second.lastUsed = painting;
-  return found->second.patch;
+  SpriteEntry& entry = found->second;
+  entry.lastUsed = painting;
+  if (!isNew) return entry.patch;
+  entry.coming = Workers::Shared().Run([early = EarlyFile(sprite), path = sprite.File(),
+                                        slice = sprite.slice, reduction, grey]() mutable {
+    return Prepare(early.valid() ? early.get() : Bitmap::LoadPng(path), slice, reduction, grey);
+  });
+  arriving.push_back(&entry);
+  return entry.patch;
 }
 
-void Atlas::Load(SpriteEntry& entry, const Sprite& sprite, int reduction, bool grey) {
-  const std::optional<Bitmap> file = ReadPicture(sprite);
-  if (!file) return;
-  Bitmap picture = file->Shrunk(reduction);
-  if (picture.Pixels().empty()) return;
+std::optional<Atlas::Prepared> Atlas::Prepare(std::optional<Bitmap> file, const Insets& slice,
+                                              int reduction, bool grey) {
+  if (!file) return std::nullopt;
+  Prepared prepared{reduction > 1 ? file->Shrunk(reduction) : *std::move(file)};
+  Bitmap& picture = prepared.picture;
+  if (picture.Pixels().empty()) return std::nullopt;
   if (grey) DrainHues(picture);
   Premultiply(picture);
-  const Patch::Middle middle =
-      MiddleOf(picture, sprite.slice * (1.0f / static_cast<float>(reduction)));
+  prepared.middle = MiddleOf(picture, slice * (1.0f / static_cast<float>(reduction)));
+  return prepared;
+}
+
+void Atlas::TakeArrivals() {
+  for (SpriteEntry* entry : std::exchange(arriving, {})) {
+    const std::optional<Prepared> prepared = entry->coming.get();
+    if (!prepared) continue;
+    Place(*entry, prepared->picture);
+    entry->patch.middle = prepared->middle;
+  }
+}
+
+void Atlas::Place(SpriteEntry& entry, const Bitmap& picture) {
   const Vec2 size(picture.Width(), picture.Height());
   const Vec2 pageSize(page->Width(), page->Height());
   if (size.x * size.y <= pageSize.x * pageSize.y * kLargestShare && size.x < pageSize.x / 2) {
@@ -136,7 +184,6 @@ void Atlas::Load(SpriteEntry& entry, const Sprite& sprite, int reduction, bool g
     entry.ownTexture->Paste(WithBorder(picture), 0, 0);
     entry.patch = PatchAt(*entry.ownTexture, Vec2i(0), size);
   }
-  entry.patch.middle = middle;
 }
 
 const Patch& Atlas::OfGlyph(Font font, const GlyphRequest& request) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -14,6 +15,9 @@ namespace Ostrel::ui {
 
 // Starts to decode a large sprite on another thread, ahead of its first drawing.
 void PrefetchSprite(std::string_view name);
+// Has a large sprite that many screens show, at many sizes, decoded on another thread as the
+// first atlas is made, and keeps it decoded, so that no screen waits for its file.
+void KeepSprite(std::string_view name);
 
 // Where a picture lies in a texture, with its alpha multiplied in.
 struct Patch {
@@ -31,15 +35,20 @@ struct Patch {
 
 // One texture that takes in sprites and glyphs as they are first drawn, each at about the size it
 // is shown at, so that a whole screen is a draw or two with plain bilinear filtering. When it is
-// full it is emptied, and the frame is painted again.
+// full it is emptied, and the frame is painted again. A new sprite is prepared on the workers and
+// left out of the painting that asked for it; the next waits for all such, and so a screen's first
+// frame waits for the slowest of its pictures rather than for all of them in turn.
 class Atlas {
  public:
+  // Starts to decode the kept sprites, once a process.
   Atlas();
 
-  // Empties it if the last painting overflowed; patches taken before are then void.
+  // Empties it if the last painting overflowed, and takes in the sprites prepared since; patches
+  // taken before are then void.
   void BeginPainting();
-  // Whether a patch since then came back empty for want of room, which painting again will mend.
-  bool HasOverflowed() const { return overflowed; }
+  // Whether a patch since then came back empty for want of room or for a sprite still being
+  // prepared, which painting again will mend.
+  bool IsIncomplete() const { return overflowed || !arriving.empty(); }
 
   // At 1/`reduction` of its size.
   const Patch& OfSprite(const Sprite& sprite, int reduction, bool grey);
@@ -53,15 +62,26 @@ class Atlas {
     int used = 0;
   };
 
+  // A sprite's picture as it will be shown: reduced, drained if grey, alpha multiplied in.
+  struct Prepared {
+    Bitmap picture;
+    Patch::Middle middle = Patch::Middle::Mixed;
+  };
+
   struct SpriteEntry {
     Patch patch;
     // For a picture too large to share.
     std::unique_ptr<Texture> ownTexture;
+    std::future<std::optional<Prepared>> coming;
     long lastUsed = 0;
   };
 
+  // On a worker.
+  static std::optional<Prepared> Prepare(std::optional<Bitmap> file, const Insets& slice,
+                                         int reduction, bool grey);
   void Reset(Vec2i size);
-  void Load(SpriteEntry& entry, const Sprite& sprite, int reduction, bool grey);
+  void TakeArrivals();
+  void Place(SpriteEntry& entry, const Bitmap& picture);
   Patch Add(const Bitmap& picture);
   std::optional<Vec2i> FindRoom(Vec2i size);
 
@@ -69,6 +89,8 @@ class Atlas {
   std::vector<Shelf> shelves;
   Patch white;
   std::map<std::tuple<const Sprite*, int, bool>, SpriteEntry> sprites;
+  // Those of `sprites` being prepared.
+  std::vector<SpriteEntry*> arriving;
   std::map<std::tuple<Font, int, float, float, float>, Patch> glyphs;
   bool overflowed = false;
   long painting = 0;

@@ -39,7 +39,7 @@ class Painter {
   // Outside `usableArea` lies only what is opaque, such as a banner.
   void Begin(Vec2i screenSize, const Box& usableArea);
   // False if the frame must be painted once more from Begin.
-  bool IsComplete() const { return !atlas.HasOverflowed(); }
+  bool IsComplete() const { return !atlas.IsIncomplete(); }
   // Whether something opaque fills the screen, so that nothing behind the interface can be seen.
   bool CoversScreen() const { return coversScreen; }
   void Submit();
