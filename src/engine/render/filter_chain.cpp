@@ -41,9 +41,14 @@ const RenderTexture& FilterChain::Canvas(int index) {
 void FilterChain::Run(const Camera& camera) {
   int next = 0;
   ScreenFilter* filter = NextFilter(camera.GetObject(), next);
-  if (!filter) {
+  if (!filter || !smoothingCompiled) {
+    // A first pass compiles the driver's shader for it, which would stall the first frame of a
+    // camera without filters, such as the garage's; where there are filters, it covers no pixel.
+    smoothingCompiled = true;
     smoothing.Use();
+    if (filter) gpu::SetScissor({});
     Pass(smoothing, Source(), nullptr);
+    if (filter) gpu::ClearScissor();
   }
   for (int step = 0; filter; ++step) {
     const gpu::Program& program = filter->UseProgram();

@@ -29,6 +29,7 @@ class FilterChain {
 
   std::array<std::optional<RenderTexture>, 2> canvases;
   gpu::Program smoothing;
+  bool smoothingCompiled = false;
   gpu::Geometry triangle;
 };
 
