@@ -51,5 +51,7 @@ CarPlayerSkinSetup& BuildCarSkin(Object& car, Object& body);
 
 // Registers "Cars/..." for every car of the tables and "Parts/...". A malformed car file throws.
 void RegisterCarTemplates();
+// Has the body of the car type's model built on a worker, at this detail, for its next showing.
+void BuildCarModelAhead(int carType, Detail detail);
 
 }  // namespace Ostrel

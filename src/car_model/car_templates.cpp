@@ -1,3 +1,5 @@
+#include <map>
+
 #include "engine/core/log.h"
 #include "engine/os/files.h"
 #include "engine/scene/templates.h"
@@ -8,6 +10,9 @@
 
 namespace Ostrel {
 namespace {
+
+// By template path, as the tables name them.
+std::map<std::string, std::shared_ptr<const CarDesign>, std::less<>> designs;
 
 template <class Part>
 void RegisterParts(std::string_view kind, std::size_t count) {
@@ -31,6 +36,7 @@ void RegisterCarTemplates() {
     const Path file = AssetPath("cars") / Path(path).filename().replace_extension(".json");
     const auto design = std::make_shared<const CarDesign>(LoadCarDesign(file));
     Templates::Register(path, [design](Object& root) { BuildCarModel(root, design); });
+    designs[path] = design;
     factoryPaints.push_back(Material::Paint(design->paint));
   }
 
@@ -42,6 +48,11 @@ void RegisterCarTemplates() {
   RegisterPaint(id, factoryPaints);
   for (const Material& paint : PaintCatalogue())
     RegisterPaint(++id, std::vector(factoryPaints.size(), paint));
+}
+
+void BuildCarModelAhead(int carType, Detail detail) {
+  const auto design = designs.find(Tables().DB_CarModule.GetModel(static_cast<CarType>(carType)));
+  if (design != designs.end()) BuildCarBodyAhead(design->second, detail);
 }
 
 }  // namespace Ostrel

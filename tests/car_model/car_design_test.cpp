@@ -53,6 +53,15 @@ TEST_F(CarDesigns, EveryCarIsOfRoadSizeAndWithinItsTriangleBudget) {
   }
 }
 
+TEST_F(CarDesigns, ABodyBuiltAheadIsTakenOnceAndIsTheOneBuiltInPlace) {
+  const auto car = std::make_shared<const CarDesign>(LoadCarDesign(FileOf(0)));
+  BuildCarBodyAhead(car, Detail::Showroom);
+  const BuiltBody ahead = BuildCarBody(*car, Detail::Showroom);
+  const BuiltBody inPlace = BuildCarBody(*car, Detail::Showroom);
+  EXPECT_TRUE(std::ranges::equal(ahead.mesh->Indices(), inPlace.mesh->Indices()));
+  EXPECT_EQ(ahead.mounts.exhausts, inPlace.mounts.exhausts);
+}
+
 // A part touches the body if one of its corners lies just behind the skin, seen from `side`.
 bool Touches(const Mesh& part, const Mesh& body, Facing side) {
   return std::ranges::any_of(part.Vertices(), [&](const Vertex& vertex) {

@@ -1,5 +1,9 @@
 #include "car_model/shape/car_body.h"
 
+#include <future>
+#include <map>
+
+#include "engine/core/workers.h"
 #include "car_model/shape/bodywork.h"
 #include "car_model/shape/wheel.h"
 
@@ -85,9 +89,14 @@ void AddFittings(MeshBuilder& mesh, const CarDesign& car, const Mesh& skin, Deta
   if (detail == Detail::Far) AddFixedWheels(mesh, car.wheels);
 }
 
-}  // namespace
+struct BodyAhead {
+  std::shared_ptr<const CarDesign> car;
+  std::future<BuiltBody> body;
+};
 
-BuiltBody BuildCarBody(const CarDesign& car, Detail detail) {
+std::map<std::pair<const CarDesign*, Detail>, BodyAhead> bodiesAhead;
+
+BuiltBody MakeCarBody(const CarDesign& car, Detail detail) {
   const MeshPtr hull = BuildHull(car, detail);
   const MeshPtr cabin = car.cabin ? BuildCabin(*car.cabin, *hull, detail) : nullptr;
 
@@ -107,6 +116,20 @@ BuiltBody BuildCarBody(const CarDesign& car, Detail detail) {
   AddDecals(mesh, car, *skin, cabin.get(), detail);
   AddFittings(mesh, car, *skin, detail, mounts);
   return {mesh.Build(), mounts};
+}
+
+}  // namespace
+
+BuiltBody BuildCarBody(const CarDesign& car, Detail detail) {
+  auto ahead = bodiesAhead.extract({&car, detail});
+  return ahead ? ahead.mapped().body.get() : MakeCarBody(car, detail);
+}
+
+void BuildCarBodyAhead(std::shared_ptr<const CarDesign> car, Detail detail) {
+  const auto [entry, isNew] = bodiesAhead.try_emplace({car.get(), detail});
+  if (!isNew) return;
+  entry->second.body = Workers::Shared().Run([car, detail] { return MakeCarBody(*car, detail); });
+  entry->second.car = std::move(car);
 }
 
 float RearmostOfFront(const CarDesign& car) {

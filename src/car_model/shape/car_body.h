@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/render/mesh.h"
@@ -25,6 +26,9 @@ struct BuiltBody {
 
 // All but the front, the rear and the wheels. Only the far body has wheels, which saves four draws.
 BuiltBody BuildCarBody(const CarDesign& car, Detail detail);
+// Starts building, on a worker, the body that the next BuildCarBody of this design and detail takes
+// up, for a model that is to be shown before long. The design is held until then.
+void BuildCarBodyAhead(std::shared_ptr<const CarDesign> car, Detail detail);
 MeshPtr BuildFront(const FrontDesign& front, const CarDesign& car, const Mounts& mounts,
                    Detail detail);
 MeshPtr BuildRear(const RearDesign& rear, const CarDesign& car, const Mounts& mounts,

@@ -1,5 +1,6 @@
 #include "engine/scene/templates.h"
 #include "framework/effects/animator_event.h"
+#include "data/data_manager.h"
 #include "car_model/car_layers.h"
 #include "car_model/car_player_skin_setup.h"
 #include "car_model/stage/car_object_spawner.h"
@@ -143,6 +144,8 @@ void BuildStage(Object& stage) {
   manager.tfRotate = set.AddChild("Turntable");
   AddTurntableDisc(*manager.tfRotate);
   AddDisplayCar(*manager.tfRotate, *manager.carObjectSpawner);
+  // The garage opens on the chosen car, whose body takes longer to build than a frame lasts.
+  BuildCarModelAhead(Progress().GameCarPrefs.carSelectedID, Detail::Showroom);
   AddBodyAnimator(*manager.carObjectSpawner->carPlayerSkinSetup, manager);
   AddWheelAnimator(*manager.carObjectSpawner->carPlayerSkinSetup, manager);
 }
