@@ -6,9 +6,9 @@
 namespace Ostrel {
 
 void RegisterScreenTemplates() {
-  // Every tab's backdrop, and the rays behind rewards and offers, shown at many sizes: the largest
-  // pictures the screens have, and the slowest to decode.
-  for (const char* sprite : {"kit/page", "kit/rays"}) ui::KeepSprite(sprite);
+  // Every tab's backdrop, the rays behind rewards and offers, and the confetti of a good result,
+  // shown at many sizes: the largest pictures of the screens, and the slowest to decode.
+  for (const char* sprite : {"kit/page", "kit/rays", "kit/confetti"}) ui::KeepSprite(sprite);
   Framework::PopupManager::RegisterTemplates();
   RegisterLoadingTemplate();
   RegisterOverlayTemplates();

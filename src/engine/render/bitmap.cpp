@@ -23,19 +23,22 @@ std::uint8_t ToByte(float value) {
 }
 
 Pixel AverageOfBlock(const Bitmap& bitmap, int left, int top, int size) {
-  glm::vec<4, std::int64_t> sum(0);
+  std::int64_t r = 0, g = 0, b = 0, a = 0;
   for (int y = top; y < top + size; ++y) {
     const std::size_t first = static_cast<std::size_t>(y) * bitmap.Width() + left;
     for (const Pixel p : bitmap.Pixels().subspan(first, size)) {
-      sum += glm::ivec4(p.r * p.a, p.g * p.a, p.b * p.a, p.a);
+      r += p.r * p.a;
+      g += p.g * p.a;
+      b += p.b * p.a;
+      a += p.a;
     }
   }
-  if (sum.a == 0) return {};
+  if (a == 0) return {};
   const auto mean = [](std::int64_t total, std::int64_t weight) {
     return static_cast<std::uint8_t>((total + weight / 2) / weight);
   };
   const std::int64_t count = std::int64_t{size} * size;
-  return {mean(sum.r, sum.a), mean(sum.g, sum.a), mean(sum.b, sum.a), mean(sum.a, count)};
+  return {mean(r, a), mean(g, a), mean(b, a), mean(a, count)};
 }
 
 }  // namespace
@@ -113,9 +116,10 @@ void Bitmap::FlipVertically() {
 Bitmap Bitmap::Shrunk(int factor) const {
   if (factor <= 1) return *this;
   Bitmap small(width / factor, height / factor);
+  auto into = small.pixels.begin();
   for (int y = 0; y < small.height; ++y) {
     for (int x = 0; x < small.width; ++x) {
-      small.At(x, y) = AverageOfBlock(*this, x * factor, y * factor, factor);
+      *into++ = AverageOfBlock(*this, x * factor, y * factor, factor);
     }
   }
   return small;

@@ -1,6 +1,7 @@
 #include "engine/ui/draw/atlas.h"
 
 #include <algorithm>
+#include <array>
 #include <future>
 #include <map>
 #include <span>
@@ -37,13 +38,21 @@ std::shared_future<std::optional<Bitmap>> EarlyFile(const Sprite& sprite) {
   return early ? early.mapped().share() : std::shared_future<std::optional<Bitmap>>();
 }
 
+// Each channel times alpha over 255, rounded down, from a table that spares the divisions.
 void Premultiply(Bitmap& picture) {
+  static const auto kProducts = [] {
+    std::array<std::array<std::uint8_t, 256>, 256> table{};
+    for (int alpha = 0; alpha < 256; ++alpha) {
+      for (int channel = 0; channel < 256; ++channel) {
+        table[alpha][channel] = static_cast<std::uint8_t>(channel * alpha / 255);
+      }
+    }
+    return table;
+  }();
   for (Pixel& p : picture.Pixels()) {
     if (p.a == 255) continue;
-    const auto scaled = [&p](int channel) {
-      return static_cast<std::uint8_t>(channel * p.a / 255);
-    };
-    p = {scaled(p.r), scaled(p.g), scaled(p.b), p.a};
+    const auto& scaled = kProducts[p.a];
+    p = {scaled[p.r], scaled[p.g], scaled[p.b], p.a};
   }
 }
 
@@ -147,16 +156,18 @@ const Patch& Atlas::OfSprite(const Sprite& sprite, int reduction, bool grey) {
   if (!isNew) return entry.patch;
   entry.coming = Workers::Shared().Run([early = EarlyFile(sprite), path = sprite.File(),
                                         slice = sprite.slice, reduction, grey]() mutable {
-    return Prepare(early.valid() ? early.get() : Bitmap::LoadPng(path), slice, reduction, grey);
+    // A kept picture is read where it lies, not copied.
+    if (early.valid()) return Prepare(early.get(), slice, reduction, grey);
+    return Prepare(Bitmap::LoadPng(path), slice, reduction, grey);
   });
   arriving.push_back(&entry);
   return entry.patch;
 }
 
-std::optional<Atlas::Prepared> Atlas::Prepare(std::optional<Bitmap> file, const Insets& slice,
-                                              int reduction, bool grey) {
+std::optional<Atlas::Prepared> Atlas::Prepare(const std::optional<Bitmap>& file,
+                                              const Insets& slice, int reduction, bool grey) {
   if (!file) return std::nullopt;
-  Prepared prepared{reduction > 1 ? file->Shrunk(reduction) : *std::move(file)};
+  Prepared prepared{file->Shrunk(reduction)};
   Bitmap& picture = prepared.picture;
   if (picture.Pixels().empty()) return std::nullopt;
   if (grey) DrainHues(picture);

@@ -77,7 +77,7 @@ class Atlas {
   };
 
   // On a worker.
-  static std::optional<Prepared> Prepare(std::optional<Bitmap> file, const Insets& slice,
+  static std::optional<Prepared> Prepare(const std::optional<Bitmap>& file, const Insets& slice,
                                          int reduction, bool grey);
   void Reset(Vec2i size);
   void TakeArrivals();
