@@ -1,5 +1,6 @@
 #include "support/drawing_test.h"
 
+#include "engine/os/files.h"
 #include "engine/ui/builder.h"
 #include "engine/ui/draw/atlas.h"
 
@@ -74,6 +75,33 @@ TEST_F(Painting, SurvivesMoreGlyphsThanTheAtlasHolds) {
     label.Get<Label>().style.size = size;
     EXPECT_TRUE(Shows({0, 0}, kRed));
   }
+}
+
+// Pictures arrive a painting after they are asked for, and are then placed as if in that one.
+TEST_F(Painting, LeavesOutThePicturesThatTheLargestAtlasCannotHoldAndStopsPainting) {
+  // Every sprite twice over, to outgrow even the largest atlas.
+  std::vector<const Sprite*> sprites;
+  const Path folder = AssetPath("sprites");
+  for (const auto& file : std::filesystem::recursive_directory_iterator(folder)) {
+    if (file.path().extension() != ".png") continue;
+    const Path name = std::filesystem::relative(file.path(), folder).replace_extension();
+    sprites.push_back(&Sprite::Named(name.generic_string()));
+  }
+  const auto askForAll = [&](Atlas& atlas) {
+    int missing = 0;
+    for (const Sprite* sprite : sprites) {
+      for (const bool grey : {false, true}) missing += !atlas.OfSprite(*sprite, 1, grey).texture;
+    }
+    return missing;
+  };
+  Atlas atlas;
+  int paintings = 0;
+  do {
+    atlas.BeginPainting();
+    askForAll(atlas);
+  } while (atlas.IsIncomplete() && ++paintings < 20);
+  EXPECT_LT(paintings, 20);
+  EXPECT_GT(askForAll(atlas), 0);
 }
 
 // Pictures are prepared on other threads; the frame that first shows them waits for them all.

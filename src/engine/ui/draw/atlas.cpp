@@ -126,14 +126,13 @@ void Atlas::BeginPainting() {
   std::erase_if(sprites, [this](const auto& each) {
     return each.second.ownTexture && painting - each.second.lastUsed > kLargePictureLife;
   });
-  if (overflowed) {
-    Vec2i size(page->Width(), page->Height());
-    if (painting - lastReset < kShortLife && size.x < kLargestSide)
-      size[size.y > size.x ? 0 : 1] *= 2;
-    lastReset = painting;
-    Reset(size);
-  }
   TakeArrivals();
+  if (!overflowed) return;
+  Vec2i size(page->Width(), page->Height());
+  if (painting - lastReset < kShortLife && size.x < kLargestSide)
+    size[size.y > size.x ? 0 : 1] *= 2;
+  lastReset = painting;
+  Reset(size);
 }
 
 void Atlas::Reset(Vec2i size) {
@@ -141,9 +140,7 @@ void Atlas::Reset(Vec2i size) {
   page = std::make_unique<Texture>(size.x, size.y);
   shelves.clear();
   glyphs.clear();
-  std::erase_if(sprites, [](const auto& each) {
-    return !each.second.ownTexture && !each.second.coming.valid();
-  });
+  std::erase_if(sprites, [](const auto& each) { return !each.second.ownTexture; });
   overflowed = false;
   white = Add(Bitmap(2, 2, {255, 255, 255, 255}));
   white.middle = Patch::Middle::Opaque;
@@ -176,13 +173,17 @@ std::optional<Atlas::Prepared> Atlas::Prepare(const std::optional<Bitmap>& file,
   return prepared;
 }
 
+// As the painting that asked for them would have, so that what does not fit an atlas just
+// emptied is left out rather than emptying it again.
 void Atlas::TakeArrivals() {
+  addingFor = painting - 1;
   for (SpriteEntry* entry : std::exchange(arriving, {})) {
     const std::optional<Prepared> prepared = entry->coming.get();
     if (!prepared) continue;
     Place(*entry, prepared->picture);
     entry->patch.middle = prepared->middle;
   }
+  addingFor = painting;
 }
 
 void Atlas::Place(SpriteEntry& entry, const Bitmap& picture) {
@@ -215,7 +216,7 @@ Patch Atlas::Add(const Bitmap& picture) {
   const std::optional<Vec2i> corner = FindRoom(size + 2);
   if (!corner) {
     // What does not fit the largest atlas even when that was just emptied is left out.
-    overflowed = painting != lastReset || page->Width() < kLargestSide;
+    overflowed = addingFor != lastReset || page->Width() < kLargestSide;
     return {};
   }
   page->Paste(WithBorder(picture), corner->x, corner->y);

@@ -43,8 +43,8 @@ class Atlas {
   // Starts to decode the kept sprites, once a process.
   Atlas();
 
-  // Empties it if the last painting overflowed, and takes in the sprites prepared since; patches
-  // taken before are then void.
+  // Takes in the sprites prepared since the last painting, and empties it if that overflowed;
+  // patches taken before are then void.
   void BeginPainting();
   // Whether a patch since then came back empty for want of room or for a sprite still being
   // prepared, which painting again will mend.
@@ -94,6 +94,8 @@ class Atlas {
   std::map<std::tuple<Font, int, float, float, float>, Patch> glyphs;
   bool overflowed = false;
   long painting = 0;
+  // The painting for which patches are being added.
+  long addingFor = 0;
   long lastReset = 0;
 };
 
