@@ -183,6 +183,11 @@ void Atlas::TakeArrivals() {
     Place(*entry, prepared->picture);
     entry->patch.middle = prepared->middle;
   }
+  for (GlyphEntry* entry : std::exchange(arrivingGlyphs, {})) {
+    const GlyphPicture picture = entry->coming.get();
+    entry->patch = Add(picture.bitmap);
+    entry->patch.offset = picture.offset;
+  }
   addingFor = painting;
 }
 
@@ -201,13 +206,15 @@ void Atlas::Place(SpriteEntry& entry, const Bitmap& picture) {
 const Patch& Atlas::OfGlyph(Font font, const GlyphRequest& request) {
   const auto [found, isNew] =
       glyphs.try_emplace({font, request.glyph, request.size, request.spread, request.shift});
-  if (isNew) {
-    GlyphPicture picture = Typeface::Of(font).Raster(request);
+  GlyphEntry& entry = found->second;
+  if (!isNew) return entry.patch;
+  entry.coming = Workers::Shared().Run([&face = Typeface::Of(font), request] {
+    GlyphPicture picture = face.Raster(request);
     Premultiply(picture.bitmap);
-    found->second = Add(picture.bitmap);
-    found->second.offset = picture.offset;
-  }
-  return found->second;
+    return picture;
+  });
+  arrivingGlyphs.push_back(&entry);
+  return entry.patch;
 }
 
 Patch Atlas::Add(const Bitmap& picture) {

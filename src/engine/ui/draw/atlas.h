@@ -35,9 +35,9 @@ struct Patch {
 
 // One texture that takes in sprites and glyphs as they are first drawn, each at about the size it
 // is shown at, so that a whole screen is a draw or two with plain bilinear filtering. When it is
-// full it is emptied, and the frame is painted again. A new sprite is prepared on the workers and
-// left out of the painting that asked for it; the next waits for all such, and so a screen's first
-// frame waits for the slowest of its pictures rather than for all of them in turn.
+// full it is emptied, and the frame is painted again. A new sprite or glyph is prepared on the
+// workers and left out of the painting that asked for it; the next waits for all such, and so a
+// screen's first frame waits for the slowest of its pictures rather than for all of them in turn.
 class Atlas {
  public:
   // Starts to decode the kept sprites, once a process.
@@ -46,9 +46,9 @@ class Atlas {
   // Takes in the sprites prepared since the last painting, and empties it if that overflowed;
   // patches taken before are then void.
   void BeginPainting();
-  // Whether a patch since then came back empty for want of room or for a sprite still being
-  // prepared, which painting again will mend.
-  bool IsIncomplete() const { return overflowed || !arriving.empty(); }
+  // Whether a patch since then came back empty for want of room or for a sprite or glyph still
+  // being prepared, which painting again will mend.
+  bool IsIncomplete() const { return overflowed || !arriving.empty() || !arrivingGlyphs.empty(); }
 
   // At 1/`reduction` of its size.
   const Patch& OfSprite(const Sprite& sprite, int reduction, bool grey);
@@ -66,6 +66,11 @@ class Atlas {
   struct Prepared {
     Bitmap picture;
     Patch::Middle middle = Patch::Middle::Mixed;
+  };
+
+  struct GlyphEntry {
+    Patch patch;
+    std::future<GlyphPicture> coming;
   };
 
   struct SpriteEntry {
@@ -91,7 +96,8 @@ class Atlas {
   std::map<std::tuple<const Sprite*, int, bool>, SpriteEntry> sprites;
   // Those of `sprites` being prepared.
   std::vector<SpriteEntry*> arriving;
-  std::map<std::tuple<Font, int, float, float, float>, Patch> glyphs;
+  std::map<std::tuple<Font, int, float, float, float>, GlyphEntry> glyphs;
+  std::vector<GlyphEntry*> arrivingGlyphs;
   bool overflowed = false;
   long painting = 0;
   // The painting for which patches are being added.

@@ -1,6 +1,8 @@
 #include "engine/ui/text/typeface.h"
 
 #include <array>
+#include <map>
+#include <memory>
 #include <stdexcept>
 
 #include <freetype/freetype.h>
@@ -34,19 +36,37 @@ GlyphPicture ToPicture(const FT_BitmapGlyphRec& glyph) {
   return picture;
 }
 
-}  // namespace
-
-// FreeType rasters. The measures come from stb, which unlike it reads these fonts' kerning.
-struct Typeface::Native {
-  ~Native() {
+// A FreeType library of one thread's own, with a face of the font file: FreeType is safe across
+// threads only that way.
+struct Rasterer {
+  explicit Rasterer(std::shared_ptr<const std::string> file) : bytes(std::move(file)) {
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes->data());
+    if (FT_Init_FreeType(&library) || FT_Stroker_New(library, &stroker) ||
+        FT_New_Memory_Face(library, data, std::ssize(*bytes), 0, &face)) {
+      face = nullptr;
+    }
+  }
+  ~Rasterer() {
     FT_Stroker_Done(stroker);
     FT_Done_FreeType(library);
   }
+  Rasterer(const Rasterer&) = delete;
+  Rasterer& operator=(const Rasterer&) = delete;
 
-  std::string bytes;
+  // The face reads from the bytes for as long as it lives.
+  std::shared_ptr<const std::string> bytes;
   FT_Library library = nullptr;
   FT_Face face = nullptr;
   FT_Stroker stroker = nullptr;
+};
+
+}  // namespace
+
+// The measures come from stb, which unlike FreeType reads these fonts' kerning.
+struct Typeface::Native {
+  std::shared_ptr<const std::string> bytes;
+  // The main thread's, which also finds the glyphs.
+  std::unique_ptr<Rasterer> own;
   stbtt_fontinfo measures{};
   float scale = 0;
   float capHeight = 0;
@@ -60,11 +80,10 @@ const Typeface& Typeface::Of(Font font) {
 }
 
 Typeface::Typeface(std::string_view file) : native(std::make_unique<Native>()) {
-  native->bytes = ReadFile(AssetPath(file)).value_or("");
-  const auto* bytes = reinterpret_cast<const unsigned char*>(native->bytes.data());
-  if (FT_Init_FreeType(&native->library) || FT_Stroker_New(native->library, &native->stroker) ||
-      FT_New_Memory_Face(native->library, bytes, std::ssize(native->bytes), 0, &native->face) ||
-      !stbtt_InitFont(&native->measures, bytes, 0)) {
+  native->bytes = std::make_shared<const std::string>(ReadFile(AssetPath(file)).value_or(""));
+  native->own = std::make_unique<Rasterer>(native->bytes);
+  const auto* bytes = reinterpret_cast<const unsigned char*>(native->bytes->data());
+  if (!native->own->face || !stbtt_InitFont(&native->measures, bytes, 0)) {
     throw std::runtime_error("Cannot load the font " + AssetPath(file).string());
   }
   native->scale = stbtt_ScaleForMappingEmToPixels(&native->measures, 1);
@@ -76,7 +95,7 @@ Typeface::Typeface(std::string_view file) : native(std::make_unique<Native>()) {
 Typeface::~Typeface() = default;
 
 int Typeface::GlyphOf(char32_t character) const {
-  return static_cast<int>(FT_Get_Char_Index(native->face, character));
+  return static_cast<int>(FT_Get_Char_Index(native->own->face, character));
 }
 
 float Typeface::Advance(int glyph) const {
@@ -93,7 +112,13 @@ float Typeface::Kerning(int left, int right) const {
 float Typeface::CapHeight() const { return native->capHeight; }
 
 GlyphPicture Typeface::Raster(const GlyphRequest& request) const {
-  FT_Face face = native->face;
+  // Made on the thread's first glyph of this face, and kept while the thread lasts.
+  thread_local std::map<const Typeface*, std::unique_ptr<Rasterer>> others;
+  std::unique_ptr<Rasterer>& other = others[this];
+  if (!other) other = std::make_unique<Rasterer>(native->bytes);
+  Rasterer& rasterer = *other;
+  FT_Face face = rasterer.face;
+  if (!face) return {};
   if (FT_Set_Char_Size(face, 0, ToFixed(request.size), 0, 0) ||
       FT_Load_Glyph(face, request.glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP)) {
     return {};
@@ -102,9 +127,9 @@ GlyphPicture Typeface::Raster(const GlyphRequest& request) const {
   FT_Glyph glyph = nullptr;
   if (FT_Get_Glyph(face->glyph, &glyph)) return {};
   if (request.spread > 0) {
-    FT_Stroker_Set(native->stroker, ToFixed(request.spread), FT_STROKER_LINECAP_ROUND,
+    FT_Stroker_Set(rasterer.stroker, ToFixed(request.spread), FT_STROKER_LINECAP_ROUND,
                    FT_STROKER_LINEJOIN_ROUND, 0);
-    FT_Glyph_StrokeBorder(&glyph, native->stroker, false, true);
+    FT_Glyph_StrokeBorder(&glyph, rasterer.stroker, false, true);
   }
   const bool rastered = !FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, true);
   const std::unique_ptr<FT_GlyphRec, decltype(&FT_Done_Glyph)> owner(glyph, FT_Done_Glyph);
