@@ -1,5 +1,7 @@
 #include "car_model/part_setup_data.h"
 
+#include <map>
+
 #include "engine/core/log.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/tween/tweens.h"
@@ -64,11 +66,21 @@ ParticleStyle SparksOf(const LightDesign& light) {
           .followEmitter = true};
 }
 
+// A car's four wheels share the mesh built for the first, and cars with the same rims theirs.
+MeshPtr SharedWheel(const RimDesign& rim, Detail detail) {
+  static std::map<std::pair<const RimDesign*, Detail>, std::weak_ptr<const Mesh>> shown;
+  std::weak_ptr<const Mesh>& known = shown[{&rim, detail}];
+  if (MeshPtr mesh = known.lock()) return mesh;
+  MeshPtr mesh = BuildWheel(rim, detail);
+  known = mesh;
+  return mesh;
+}
+
 }  // namespace
 
 void WheelSetupData::Fit(const CarPlayerRenderConfig& model) {
   const RimDesign& rim = Choose(material_id, model.design->wheels.rim, WheelCatalogue());
-  Show(GetObject(), BuildWheel(rim, model.detail), model, true);
+  Show(GetObject(), SharedWheel(rim, model.detail), model, true);
 }
 
 void FrontSetupData::Fit(const CarPlayerRenderConfig& model) {
