@@ -12,11 +12,11 @@
 
 namespace Ostrel {
 
-// A thread for each core the process may use, taking jobs in the order given. For work that only
-// reads what it is handed, such as decoding pictures, so that a frame waits for the slowest job
-// rather than for all of them in turn.
+// Threads that take jobs in the order given. For work that only reads what it is handed, such as
+// decoding pictures, so that a frame waits for the slowest job rather than for all of them in turn.
 class Workers {
  public:
+  // A thread for each core the process may use.
   static Workers& Shared();
 
   explicit Workers(int count);

@@ -27,6 +27,13 @@ std::map<const Sprite*, std::future<std::optional<Bitmap>>> prefetched;
 // Not started until an atlas is made, as nothing undrawn needs them.
 std::map<const Sprite*, std::shared_future<std::optional<Bitmap>>> kept;
 
+// Glyphs are small and many: one thread of their own, beside the pictures' workers, keeps to one
+// more copy of each font in memory.
+Workers& GlyphWorker() {
+  static Workers worker(1);
+  return worker;
+}
+
 std::future<std::optional<Bitmap>> StartLoading(const Sprite& sprite) {
   return Workers::Shared().Run([file = sprite.File()] { return Bitmap::LoadPng(file); });
 }
@@ -208,7 +215,7 @@ const Patch& Atlas::OfGlyph(Font font, const GlyphRequest& request) {
       glyphs.try_emplace({font, request.glyph, request.size, request.spread, request.shift});
   GlyphEntry& entry = found->second;
   if (!isNew) return entry.patch;
-  entry.coming = Workers::Shared().Run([&face = Typeface::Of(font), request] {
+  entry.coming = GlyphWorker().Run([&face = Typeface::Of(font), request] {
     GlyphPicture picture = face.Raster(request);
     Premultiply(picture.bitmap);
     return picture;
