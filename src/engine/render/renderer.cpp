@@ -75,12 +75,18 @@ void Renderer::UpdateVisibility() {
   }
 }
 
-// Or the driver would end a race holding a second copy of the whole track.
-void Renderer::UnloadIdleMeshes() const {
+// Or the driver would end a race holding a second copy of the whole track. Each frame looks at a
+// share of the meshes, and one drawn after frames that were not also takes their shares.
+void Renderer::UnloadIdleMeshes() {
   constexpr long kIdleFrames = 120;
   const long frame = Time::Frame();
-  for (std::size_t i = frame % kIdleFrames; i < renderables.size(); i += kIdleFrames) {
-    renderables[i]->UnloadIfIdleSince(frame - kIdleFrames);
+  const long first = std::max(lastUnloading + 1, frame - kIdleFrames + 1);
+  lastUnloading = frame;
+  for (long share = first; share <= frame; ++share) {
+    for (auto i = static_cast<std::size_t>(share % kIdleFrames); i < renderables.size();
+         i += kIdleFrames) {
+      renderables[i]->UnloadIfIdleSince(frame - kIdleFrames);
+    }
   }
 }
 

@@ -43,7 +43,7 @@ class Renderer : public System {
 
   void Add(Renderable& renderable);
   void Remove(Renderable& renderable);
-  void UnloadIdleMeshes() const;
+  void UnloadIdleMeshes();
   void SortCameras();
   void UpdateVisibility();
   const Light* LightFor(const Camera& camera) const;
@@ -51,6 +51,7 @@ class Renderer : public System {
 
   bool drawing = false;
   bool screenHidden = false;
+  long lastUnloading = 0;
   std::vector<Camera*> cameras;
   std::vector<Light*> lights;
   std::vector<Renderable*> renderables;

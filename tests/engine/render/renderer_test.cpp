@@ -173,6 +173,23 @@ TEST_F(Drawing, AMeshLongOutOfSightIsUnloadedAndComesBack) {
   EXPECT_TRUE(Shows(Middle(), kRed));
 }
 
+TEST_F(Drawing, MeshesOutOfSightAreUnloadedHoweverSeldomFramesAreDrawn) {
+  Shot();
+  const int none = gpu::LiveBufferCount();
+  std::vector<Object*> cards;
+  for (int i = 0; i < 3; ++i) {
+    cards.push_back(&AddCard({0, 0, 4}, Material::Unlit(kRed)).GetObject());
+  }
+  Shot();
+  EXPECT_GT(gpu::LiveBufferCount(), none);
+  for (Object* card : cards) card->SetLocalPosition({0, 0, -4});
+  for (int drawn = 0; drawn < 3; ++drawn) {
+    RunFrames(119);
+    Shot();
+  }
+  EXPECT_EQ(gpu::LiveBufferCount(), none);
+}
+
 using Undrawn = WorldTest;
 
 TEST_F(Undrawn, AMeshOutlivesItsContext) {
