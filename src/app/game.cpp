@@ -33,6 +33,7 @@ void UseSettings(const Settings& settings) {
 }  // namespace
 
 Game::Game(const LaunchOptions& options) {
+  Device::KeepHeapCompact();
   Random::Game() = Random(options.seed);
   world.SetScreenSize(PortraitPicture(options.size).size);
   SetUpDevice(options);

@@ -1,5 +1,6 @@
 #include <random>
 
+#include "engine/os/device.h"
 #include "engine/os/window_runner.h"
 #include "engine/ui/draw/atlas.h"
 #include "app/command_line.h"
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     if (!options) return;
     options->seed = std::random_device()();
 
+    Device::KeepHeapCompact();
     // The loading screen's pictures are decoded while the graphics driver starts.
     for (const char* sprite : {"brand/splash", "brand/logo"}) ui::PrefetchSprite(sprite);
     Window window({.title = kGameTitle, .size = options->size});

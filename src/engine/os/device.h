@@ -27,6 +27,11 @@ class Device : public System {
   // Hands the pages of freed memory back to the system. Worth it after a large part of the scene
   // has gone, which the allocator would otherwise keep for itself.
   static void ReturnFreedMemory();
+  // Has the allocator map each large block of its own, to be given back the moment it is freed,
+  // and keep one pool for all threads. A race's pictures and meshes come and go in large blocks,
+  // which would otherwise leave holes in the heap that the next race does not fill. Best called
+  // before any thread starts.
+  static void KeepHeapCompact();
 
   // Ends the application after this frame.
   void Quit() { quitRequested = true; }
