@@ -61,6 +61,7 @@ std::uint32_t BakedMesh::AddVertex(const Vec3& position, const Vec3& color, cons
 
 MeshPtr BakedMesh::Build() {
   vertices.shrink_to_fit();
+  indices.shrink_to_fit();
   return std::make_shared<const Mesh>(std::exchange(vertices, {}), std::exchange(indices, {}));
 }
 
