@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include <fmt/core.h>
+
+#include "engine/render/renderer.h"
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -32,15 +34,29 @@ void Device::KeepHeapCompact() {
   // Once set, the threshold no longer climbs to the largest block freed so far, which would put
   // every later picture of that size in the heap. Below it stay the driver's blocks of 64 KiB,
   // which it takes and gives back in every frame: mapped, each would cost the frame page faults.
-  constexpr int kLargeBlock = 256 * 1024;
+  constexpr int kLargeBlock = 128 * 1024;
   mallopt(M_MMAP_THRESHOLD, kLargeBlock);
   mallopt(M_ARENA_MAX, 1);
 #endif
 }
 
 void Device::Run(Phase phase) {
+  if (phase != Phase::Input) return;
   // A suspended game gets its answers when it comes back.
-  if (phase == Phase::Input && !IsCovered()) web.Deliver();
+  if (!IsCovered()) web.Deliver();
+  ReturnFreedMemoryNowAndThen();
+}
+
+// While the game is drawn, the driver takes and frees blocks all through each frame, and the holes
+// they leave between the game's own stay in memory until handed back. Once a second that costs
+// about a millisecond.
+void Device::ReturnFreedMemoryNowAndThen() {
+  constexpr double kInterval = 1;
+  const Renderer* renderer = World::Find<Renderer>();
+  const double now = Time::Now(Timeline::Real);
+  if (!renderer || !renderer->IsDrawing() || now - lastReturn < kInterval) return;
+  lastReturn = now;
+  ReturnFreedMemory();
 }
 
 }  // namespace Ostrel

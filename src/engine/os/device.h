@@ -64,9 +64,12 @@ class Device : public System {
  private:
   friend class MainLoop;
 
+  void ReturnFreedMemoryNowAndThen();
+
   Path dataFolder;
   Action<float> cover;
   bool quitRequested = false;
+  double lastReturn = 0;
 };
 
 }  // namespace Ostrel
