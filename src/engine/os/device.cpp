@@ -36,6 +36,11 @@ void Device::KeepHeapCompact() {
   // which it takes and gives back in every frame: mapped, each would cost the frame page faults.
   constexpr int kLargeBlock = 128 * 1024;
   mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+  // Setting that also holds the heap to shrinking past 128 KiB free at its top, which the driver's
+  // blocks cross as they go at the end of each frame, to be faulted in again in the next. Free
+  // pages go back once a second while the game is drawn, and after each race, instead.
+  constexpr int kShrinkPast = 32 * 1024 * 1024;
+  mallopt(M_TRIM_THRESHOLD, kShrinkPast);
   mallopt(M_ARENA_MAX, 1);
 #endif
 }
