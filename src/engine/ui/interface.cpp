@@ -100,7 +100,7 @@ void Interface::Paint() {
   if (!painter) painter = std::make_unique<Painter>();
   SortCanvases();
   do {
-    painter->Begin(World::ScreenSize(), UsableArea());
+    painter->Begin(World::ScreenSize(), UsableArea(), Time::Now(Timeline::Real));
     PaintCanvases();
   } while (!painter->IsComplete());
   painted = true;

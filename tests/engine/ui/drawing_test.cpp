@@ -97,7 +97,7 @@ TEST_F(Painting, LeavesOutThePicturesThatTheLargestAtlasCannotHoldAndStopsPainti
   Atlas atlas;
   int paintings = 0;
   do {
-    atlas.BeginPainting();
+    atlas.BeginPainting(0);
     askForAll(atlas);
   } while (atlas.IsIncomplete() && ++paintings < 20);
   EXPECT_LT(paintings, 20);
@@ -122,6 +122,23 @@ TEST_F(Painting, ReportsAMissingSpriteAndDrawsNothingForIt) {
   root.Image("no/such/sprite").Stretch();
   EXPECT_TRUE(Shows({0, 0}, kBlack));
   EXPECT_TRUE(log.Contains("no/such/sprite"));
+}
+
+TEST_F(DrawingTest, GivesBackALargePictureHalfAMinuteAfterItShowedHoweverSeldomFramesAreDrawn) {
+  const Builder root = Canvas::Create("Canvas").GetObject();
+  const Builder rays = root.Image("kit/rays").Stretch();
+  Shot();
+  const int shown = gpu::LiveTextureCount();
+  rays.GetObject().SetActive(false);
+  const auto undrawnSeconds = [](int seconds) {
+    for (int frame = 0; frame < seconds * 60; ++frame) World::Current().RunFrame(1.0f / 60);
+  };
+  undrawnSeconds(25);
+  Shot();
+  EXPECT_EQ(gpu::LiveTextureCount(), shown) << "it may soon show again";
+  undrawnSeconds(10);
+  Shot();
+  EXPECT_EQ(gpu::LiveTextureCount(), shown - 1);
 }
 
 }  // namespace

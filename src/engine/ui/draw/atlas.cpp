@@ -19,9 +19,11 @@ constexpr int kLargestSide = 4 * kFirstSize.x;
 // A picture that would take more of the atlas than this gets a texture of its own.
 constexpr float kLargestShare = 1.0f / 32;
 constexpr int kShelfStep = 4;
-// Counted in paintings. An atlas that fills up again this soon is too small for the screen.
-constexpr long kShortLife = 300;
-constexpr long kLargePictureLife = 1800;
+// In seconds of real time, not in paintings, which come as seldom as the frames are drawn. An
+// atlas that fills up again this soon is too small for the screen.
+constexpr double kShortLife = 5;
+// A large picture unseen this long gives its texture back.
+constexpr double kLargePictureLife = 30;
 
 std::map<const Sprite*, std::future<std::optional<Bitmap>>> prefetched;
 // Not started until an atlas is made, as nothing undrawn needs them.
@@ -121,24 +123,26 @@ void PrefetchSprite(std::string_view name) {
 
 void KeepSprite(std::string_view name) { kept.try_emplace(&Sprite::Named(name)); }
 
-Atlas::Atlas() : lastReset(-kShortLife) {
+Atlas::Atlas() : lastReset(-1), lastResetTime(-kShortLife) {
   Reset(kFirstSize);
   for (auto& [sprite, file] : kept) {
     if (!file.valid()) file = StartLoading(*sprite).share();
   }
 }
 
-void Atlas::BeginPainting() {
+void Atlas::BeginPainting(double now) {
   ++painting;
+  clock = now;
   std::erase_if(sprites, [this](const auto& each) {
-    return each.second.ownTexture && painting - each.second.lastUsed > kLargePictureLife;
+    return each.second.ownTexture && clock - each.second.lastUsed > kLargePictureLife;
   });
   TakeArrivals();
   if (!overflowed) return;
   Vec2i size(page->Width(), page->Height());
-  if (painting - lastReset < kShortLife && size.x < kLargestSide)
+  if (clock - lastResetTime < kShortLife && size.x < kLargestSide)
     size[size.y > size.x ? 0 : 1] *= 2;
   lastReset = painting;
+  lastResetTime = clock;
   Reset(size);
 }
 
@@ -156,7 +160,7 @@ void Atlas::Reset(Vec2i size) {
 const Patch& Atlas::OfSprite(const Sprite& sprite, int reduction, bool grey) {
   const auto [found, isNew] = sprites.try_emplace({&sprite, reduction, grey});
   SpriteEntry& entry = found->second;
-  entry.lastUsed = painting;
+  entry.lastUsed = clock;
   if (!isNew) return entry.patch;
   entry.coming = Workers::Shared().Run([early = EarlyFile(sprite), path = sprite.File(),
                                         slice = sprite.slice, reduction, grey]() mutable {

@@ -44,8 +44,8 @@ class Atlas {
   Atlas();
 
   // Takes in the sprites prepared since the last painting, and empties it if that overflowed;
-  // patches taken before are then void.
-  void BeginPainting();
+  // patches taken before are then void. `now` is in seconds of real time.
+  void BeginPainting(double now);
   // Whether a patch since then came back empty for want of room or for a sprite or glyph still
   // being prepared, which painting again will mend.
   bool IsIncomplete() const { return overflowed || !arriving.empty() || !arrivingGlyphs.empty(); }
@@ -78,7 +78,7 @@ class Atlas {
     // For a picture too large to share.
     std::unique_ptr<Texture> ownTexture;
     std::future<std::optional<Prepared>> coming;
-    long lastUsed = 0;
+    double lastUsed = 0;
   };
 
   // On a worker.
@@ -103,6 +103,8 @@ class Atlas {
   // The painting for which patches are being added.
   long addingFor = 0;
   long lastReset = 0;
+  double clock = 0;
+  double lastResetTime = 0;
 };
 
 }  // namespace Ostrel::ui

@@ -35,13 +35,13 @@ float SliceShrink(const Sprite& sprite, const Box& box, int axis) {
 
 }  // namespace
 
-void Painter::Begin(Vec2i screenSize, const Box& usableArea) {
+void Painter::Begin(Vec2i screenSize, const Box& usableArea, double now) {
   usable = usableArea;
   screen = {Vec2(0), Vec2(screenSize)};
   coversScreen = false;
   batcher.Clear();
   borrowed.clear();
-  atlas.BeginPainting();
+  atlas.BeginPainting(now);
 }
 
 void Painter::Submit() {

@@ -36,8 +36,9 @@ struct Ink {
 // Turns the elements' drawing into triangles. Clipping is done here, so it never splits a draw.
 class Painter {
  public:
-  // Outside `usableArea` lies only what is opaque, such as a banner.
-  void Begin(Vec2i screenSize, const Box& usableArea);
+  // Outside `usableArea` lies only what is opaque, such as a banner. `now` is in seconds of real
+  // time.
+  void Begin(Vec2i screenSize, const Box& usableArea, double now);
   // False if the frame must be painted once more from Begin.
   bool IsComplete() const { return !atlas.IsIncomplete(); }
   // Whether something opaque fills the screen, so that nothing behind the interface can be seen.
