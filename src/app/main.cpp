@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
     if (!options) return;
     options->seed = std::random_device()();
 
+    // Here as well as in Game, since the picture workers and the driver start threads before it.
     Device::KeepHeapCompact();
     // The loading screen's pictures are decoded while the graphics driver starts.
     for (const char* sprite : {"brand/splash", "brand/logo"}) ui::PrefetchSprite(sprite);
