@@ -6,9 +6,8 @@
 namespace Ostrel {
 
 void RegisterScreenTemplates() {
-  // Every tab's backdrop, the rays behind rewards and offers, and the confetti of a good result,
-  // shown at many sizes: the largest pictures of the screens, and the slowest to decode.
-  for (const char* sprite : {"kit/page", "kit/rays", "kit/confetti"}) ui::KeepSprite(sprite);
+  // Every tab's backdrop: the largest picture of the screens.
+  ui::PrefetchSpriteForScreens("kit/page");
   Framework::PopupManager::RegisterTemplates();
   RegisterLoadingTemplate();
   RegisterOverlayTemplates();

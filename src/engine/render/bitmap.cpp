@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <memory>
+#include <new>
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/core.h>
 #include <stb_image.h>
@@ -51,10 +54,42 @@ Color ToColor(Pixel pixel) {
   return {pixel.r / 255.0f, pixel.g / 255.0f, pixel.b / 255.0f, pixel.a / 255.0f};
 }
 
+void Bitmap::FreeBlock::operator()(Pixel* block) const { std::free(block); }
+
+Bitmap::Block Bitmap::Allocate(std::size_t count) {
+  if (count == 0) return nullptr;
+  if (count > std::numeric_limits<std::size_t>::max() / sizeof(Pixel)) throw std::bad_alloc();
+  void* block = std::malloc(count * sizeof(Pixel));
+  if (!block) throw std::bad_alloc();
+  return Block(static_cast<Pixel*>(block));
+}
+
 Bitmap::Bitmap(int width, int height, Pixel fill)
-    : width(std::max(width, 0)),
-      height(std::max(height, 0)),
-      pixels(static_cast<std::size_t>(this->width) * this->height, fill) {}
+    : width(std::max(width, 0)), height(std::max(height, 0)), pixels(Allocate(Count())) {
+  std::fill_n(pixels.get(), Count(), fill);
+}
+
+Bitmap::Bitmap(const Bitmap& other)
+    : width(other.width), height(other.height), pixels(Allocate(Count())) {
+  std::copy_n(other.pixels.get(), Count(), pixels.get());
+}
+
+Bitmap& Bitmap::operator=(const Bitmap& other) {
+  if (this != &other) *this = Bitmap(other);
+  return *this;
+}
+
+Bitmap::Bitmap(Bitmap&& other) noexcept
+    : width(std::exchange(other.width, 0)),
+      height(std::exchange(other.height, 0)),
+      pixels(std::move(other.pixels)) {}
+
+Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
+  width = std::exchange(other.width, 0);
+  height = std::exchange(other.height, 0);
+  pixels = std::move(other.pixels);
+  return *this;
+}
 
 Bitmap Bitmap::Paint(int width, int height, const std::function<Color(Vec2)>& colorAt) {
   Bitmap bitmap(width, height);
@@ -74,25 +109,27 @@ std::optional<Bitmap> Bitmap::LoadPng(const std::filesystem::path& path) {
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
   int width = 0;
   int height = 0;
-  const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> data(
+  // The decoder takes its blocks from malloc, four bytes to a pixel as asked.
+  Block data(reinterpret_cast<Pixel*>(
       stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), ToInt(bytes.size()),
-                            &width, &height, nullptr, kChannels),
-      stbi_image_free);
+                            &width, &height, nullptr, kChannels)));
   if (!data) return std::nullopt;
-  Bitmap bitmap(width, height);
-  std::memcpy(static_cast<void*>(bitmap.pixels.data()), data.get(), bitmap.Pixels().size_bytes());
+  Bitmap bitmap;
+  bitmap.width = width;
+  bitmap.height = height;
+  bitmap.pixels = std::move(data);
   return bitmap;
 }
 
 bool Bitmap::SavePng(const std::filesystem::path& path) const {
-  if (pixels.empty()) return false;
+  if (Count() == 0) return false;
   // Through a stream of our own, since the library ignores a write that fails.
   std::ofstream file(path, std::ios::binary);
   const auto write = [](void* stream, void* data, int size) {
     static_cast<std::ofstream*>(stream)->write(static_cast<const char*>(data), size);
   };
   const bool encoded =
-      stbi_write_png_to_func(write, &file, width, height, kChannels, pixels.data(), 0) != 0;
+      stbi_write_png_to_func(write, &file, width, height, kChannels, pixels.get(), 0) != 0;
   file.close();
   return encoded && file.good();
 }
@@ -107,7 +144,7 @@ void Bitmap::Paste(const Bitmap& source, int x, int y) {
 }
 
 void Bitmap::FlipVertically() {
-  if (pixels.empty()) return;
+  if (Count() == 0) return;
   for (int y = 0; y < height / 2; ++y) {
     std::swap_ranges(&At(0, y), &At(0, y) + width, &At(0, height - 1 - y));
   }
@@ -116,7 +153,7 @@ void Bitmap::FlipVertically() {
 Bitmap Bitmap::Shrunk(int factor) const {
   if (factor <= 1) return *this;
   Bitmap small(width / factor, height / factor);
-  auto into = small.pixels.begin();
+  Pixel* into = small.pixels.get();
   for (int y = 0; y < small.height; ++y) {
     for (int x = 0; x < small.width; ++x) {
       *into++ = AverageOfBlock(*this, x * factor, y * factor, factor);

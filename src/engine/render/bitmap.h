@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -27,6 +28,11 @@ class Bitmap {
  public:
   Bitmap() = default;
   Bitmap(int width, int height, Pixel fill = {});
+  Bitmap(const Bitmap& other);
+  Bitmap& operator=(const Bitmap& other);
+  Bitmap(Bitmap&& other) noexcept;
+  Bitmap& operator=(Bitmap&& other) noexcept;
+  ~Bitmap() = default;
 
   // Asks `colorAt` for the centre of every pixel, from (0, 0) top left to (1, 1) bottom right.
   static Bitmap Paint(int width, int height, const std::function<Color(Vec2)>& colorAt);
@@ -38,8 +44,8 @@ class Bitmap {
 
   int Width() const { return width; }
   int Height() const { return height; }
-  std::span<Pixel> Pixels() { return pixels; }
-  std::span<const Pixel> Pixels() const { return pixels; }
+  std::span<Pixel> Pixels() { return {pixels.get(), Count()}; }
+  std::span<const Pixel> Pixels() const { return {pixels.get(), Count()}; }
 
   // Throws std::out_of_range outside the picture.
   Pixel& At(int x, int y) { return pixels[IndexOf(x, y)]; }
@@ -52,11 +58,19 @@ class Bitmap {
   Bitmap Shrunk(int factor) const;
 
  private:
+  // A block from malloc, which is where the decoder leaves a picture: it is taken over as it is.
+  struct FreeBlock {
+    void operator()(Pixel* block) const;
+  };
+  using Block = std::unique_ptr<Pixel[], FreeBlock>;
+
+  static Block Allocate(std::size_t count);
+  std::size_t Count() const { return static_cast<std::size_t>(width) * height; }
   std::size_t IndexOf(int x, int y) const;
 
   int width = 0;
   int height = 0;
-  std::vector<Pixel> pixels;
+  Block pixels;
 };
 
 }  // namespace Ostrel

@@ -25,6 +25,15 @@ void Attach(GLuint program, GLenum stage, const std::string& source) {
   if (!compiled) throw std::runtime_error(fmt::format("Shader does not compile: {}", log.data()));
 }
 
+// A linked program no longer needs its shaders, and while they stay attached the driver keeps what
+// compiling each of them made.
+void DetachShaders(GLuint program) {
+  std::array<GLuint, 2> shaders{};
+  GLsizei count = 0;
+  glGetAttachedShaders(program, shaders.size(), &count, shaders.data());
+  for (GLsizei i = 0; i < count; ++i) glDetachShader(program, shaders[static_cast<size_t>(i)]);
+}
+
 }  // namespace
 
 Program::Program(std::string vertexSource, std::string fragmentSource)
@@ -40,6 +49,7 @@ void Program::Link() {
   Attach(program.Id(), GL_VERTEX_SHADER, vertexSource);
   Attach(program.Id(), GL_FRAGMENT_SHADER, fragmentSource);
   glLinkProgram(program.Id());
+  DetachShaders(program.Id());
   GLint linked = 0;
   glGetProgramiv(program.Id(), GL_LINK_STATUS, &linked);
   if (!linked) {

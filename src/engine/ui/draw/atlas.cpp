@@ -6,6 +6,7 @@
 #include <map>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "engine/core/workers.h"
 
@@ -26,8 +27,9 @@ constexpr double kShortLife = 5;
 constexpr double kLargePictureLife = 30;
 
 std::map<const Sprite*, std::future<std::optional<Bitmap>>> prefetched;
-// Not started until an atlas is made, as nothing undrawn needs them.
-std::map<const Sprite*, std::shared_future<std::optional<Bitmap>>> kept;
+// Not started until the first atlas is made, as nothing undrawn needs them.
+std::vector<const Sprite*> prefetchedForScreens;
+bool atlasMade = false;
 
 // Glyphs are small and many: one thread of their own, beside the pictures' workers, keeps to one
 // more copy of each font in memory.
@@ -40,9 +42,8 @@ std::future<std::optional<Bitmap>> StartLoading(const Sprite& sprite) {
   return Workers::Shared().Run([file = sprite.File()] { return Bitmap::LoadPng(file); });
 }
 
-// Not valid for a sprite that was neither prefetched nor kept.
+// Not valid for a sprite that was not prefetched, or whose picture was taken already.
 std::shared_future<std::optional<Bitmap>> EarlyFile(const Sprite& sprite) {
-  if (const auto found = kept.find(&sprite); found != kept.end()) return found->second;
   auto early = prefetched.extract(&sprite);
   return early ? early.mapped().share() : std::shared_future<std::optional<Bitmap>>();
 }
@@ -71,7 +72,8 @@ void DrainHues(Bitmap& picture) {
   }
 }
 
-// Repeats the outermost pixels once, so that filtering at an edge reads no neighbour.
+// Repeats the outermost pixels once, so that filtering at an edge reads no neighbour. Every
+// picture is framed so on the thread that prepares it, and goes into a texture framed.
 Bitmap WithBorder(const Bitmap& picture) {
   Bitmap framed(picture.Width() + 2, picture.Height() + 2);
   framed.Paste(picture, 1, 1);
@@ -86,7 +88,9 @@ Bitmap WithBorder(const Bitmap& picture) {
   return framed;
 }
 
-// Of a picture whose border begins at `corner`.
+Vec2i InnerSize(const Bitmap& framed) { return {framed.Width() - 2, framed.Height() - 2}; }
+
+// Of a framed picture put in at `corner`.
 Patch PatchAt(const Texture& texture, Vec2 corner, Vec2 size) {
   const Vec2 whole(texture.Width(), texture.Height());
   const Vec2 topLeft = (corner + 1.0f) / whole;
@@ -121,12 +125,16 @@ void PrefetchSprite(std::string_view name) {
   prefetched[&sprite] = StartLoading(sprite);
 }
 
-void KeepSprite(std::string_view name) { kept.try_emplace(&Sprite::Named(name)); }
+void PrefetchSpriteForScreens(std::string_view name) {
+  if (atlasMade) return PrefetchSprite(name);
+  prefetchedForScreens.push_back(&Sprite::Named(name));
+}
 
 Atlas::Atlas() : lastReset(-1), lastResetTime(-kShortLife) {
   Reset(kFirstSize);
-  for (auto& [sprite, file] : kept) {
-    if (!file.valid()) file = StartLoading(*sprite).share();
+  atlasMade = true;
+  for (const Sprite* sprite : std::exchange(prefetchedForScreens, {})) {
+    prefetched.try_emplace(sprite, StartLoading(*sprite));
   }
 }
 
@@ -153,7 +161,7 @@ void Atlas::Reset(Vec2i size) {
   glyphs.clear();
   std::erase_if(sprites, [](const auto& each) { return !each.second.ownTexture; });
   overflowed = false;
-  white = Add(Bitmap(2, 2, {255, 255, 255, 255}));
+  white = Add(WithBorder(Bitmap(2, 2, {255, 255, 255, 255})));
   white.middle = Patch::Middle::Opaque;
 }
 
@@ -164,7 +172,7 @@ const Patch& Atlas::OfSprite(const Sprite& sprite, int reduction, bool grey) {
   if (!isNew) return entry.patch;
   entry.coming = Workers::Shared().Run([early = EarlyFile(sprite), path = sprite.File(),
                                         slice = sprite.slice, reduction, grey]() mutable {
-    // A kept picture is read where it lies, not copied.
+    // A prefetched picture is read where it lies, not copied.
     if (early.valid()) return Prepare(early.get(), slice, reduction, grey);
     return Prepare(Bitmap::LoadPng(path), slice, reduction, grey);
   });
@@ -175,12 +183,15 @@ const Patch& Atlas::OfSprite(const Sprite& sprite, int reduction, bool grey) {
 std::optional<Atlas::Prepared> Atlas::Prepare(const std::optional<Bitmap>& file,
                                               const Insets& slice, int reduction, bool grey) {
   if (!file) return std::nullopt;
-  Prepared prepared{file->Shrunk(reduction)};
-  Bitmap& picture = prepared.picture;
+  // At its own size a picture is framed straight from the file, with no copy between.
+  const Bitmap reduced = reduction > 1 ? file->Shrunk(reduction) : Bitmap();
+  const Bitmap& picture = reduction > 1 ? reduced : *file;
   if (picture.Pixels().empty()) return std::nullopt;
-  if (grey) DrainHues(picture);
-  Premultiply(picture);
-  prepared.middle = MiddleOf(picture, slice * (1.0f / static_cast<float>(reduction)));
+  // Draining and multiplying leave the alpha as it is.
+  Prepared prepared{WithBorder(picture),
+                    MiddleOf(picture, slice * (1.0f / static_cast<float>(reduction)))};
+  if (grey) DrainHues(prepared.picture);
+  Premultiply(prepared.picture);
   return prepared;
 }
 
@@ -189,27 +200,27 @@ std::optional<Atlas::Prepared> Atlas::Prepare(const std::optional<Bitmap>& file,
 void Atlas::TakeArrivals() {
   addingFor = painting - 1;
   for (SpriteEntry* entry : std::exchange(arriving, {})) {
-    const std::optional<Prepared> prepared = entry->coming.get();
+    std::optional<Prepared> prepared = entry->coming.get();
     if (!prepared) continue;
-    Place(*entry, prepared->picture);
+    Place(*entry, std::move(prepared->picture));
     entry->patch.middle = prepared->middle;
   }
   for (GlyphEntry* entry : std::exchange(arrivingGlyphs, {})) {
-    const GlyphPicture picture = entry->coming.get();
-    entry->patch = Add(picture.bitmap);
+    GlyphPicture picture = entry->coming.get();
+    entry->patch = Add(std::move(picture.bitmap));
     entry->patch.offset = picture.offset;
   }
   addingFor = painting;
 }
 
-void Atlas::Place(SpriteEntry& entry, const Bitmap& picture) {
-  const Vec2 size(picture.Width(), picture.Height());
+void Atlas::Place(SpriteEntry& entry, Bitmap framed) {
+  const Vec2 size(InnerSize(framed));
   const Vec2 pageSize(page->Width(), page->Height());
   if (size.x * size.y <= pageSize.x * pageSize.y * kLargestShare && size.x < pageSize.x / 2) {
-    entry.patch = Add(picture);
+    entry.patch = Add(std::move(framed));
   } else {
-    entry.ownTexture = std::make_unique<Texture>(size.x + 2, size.y + 2);
-    entry.ownTexture->Paste(WithBorder(picture), 0, 0);
+    entry.ownTexture = std::make_unique<Texture>(framed.Width(), framed.Height());
+    entry.ownTexture->Paste(std::move(framed), 0, 0);
     entry.patch = PatchAt(*entry.ownTexture, Vec2i(0), size);
   }
 }
@@ -222,22 +233,23 @@ const Patch& Atlas::OfGlyph(Font font, const GlyphRequest& request) {
   entry.coming = GlyphWorker().Run([&face = Typeface::Of(font), request] {
     GlyphPicture picture = face.Raster(request);
     Premultiply(picture.bitmap);
+    if (!picture.bitmap.Pixels().empty()) picture.bitmap = WithBorder(picture.bitmap);
     return picture;
   });
   arrivingGlyphs.push_back(&entry);
   return entry.patch;
 }
 
-Patch Atlas::Add(const Bitmap& picture) {
-  if (picture.Pixels().empty()) return {};
-  const Vec2i size(picture.Width(), picture.Height());
+Patch Atlas::Add(Bitmap framed) {
+  if (framed.Pixels().empty()) return {};
+  const Vec2i size = InnerSize(framed);
   const std::optional<Vec2i> corner = FindRoom(size + 2);
   if (!corner) {
     // What does not fit the largest atlas even when that was just emptied is left out.
     overflowed = addingFor != lastReset || page->Width() < kLargestSide;
     return {};
   }
-  page->Paste(WithBorder(picture), corner->x, corner->y);
+  page->Paste(std::move(framed), corner->x, corner->y);
   return PatchAt(*page, *corner, size);
 }
 

@@ -15,9 +15,9 @@ namespace Ostrel::ui {
 
 // Starts to decode a large sprite on another thread, ahead of its first drawing.
 void PrefetchSprite(std::string_view name);
-// Has a large sprite that many screens show, at many sizes, decoded on another thread as the
-// first atlas is made, and keeps it decoded, so that no screen waits for its file.
-void KeepSprite(std::string_view name);
+// The same for a large sprite that screens show, as the first atlas is made: nothing undrawn
+// needs it.
+void PrefetchSpriteForScreens(std::string_view name);
 
 // Where a picture lies in a texture, with its alpha multiplied in.
 struct Patch {
@@ -40,7 +40,7 @@ struct Patch {
 // screen's first frame waits for the slowest of its pictures rather than for all of them in turn.
 class Atlas {
  public:
-  // Starts to decode the kept sprites, once a process.
+  // Starts to prefetch the screens' sprites, once a process.
   Atlas();
 
   // Takes in the sprites prepared since the last painting, and empties it if that overflowed;
@@ -62,7 +62,7 @@ class Atlas {
     int used = 0;
   };
 
-  // A sprite's picture as it will be shown: reduced, drained if grey, alpha multiplied in.
+  // A sprite's picture as it will be shown: reduced, drained if grey, alpha multiplied in, framed.
   struct Prepared {
     Bitmap picture;
     Patch::Middle middle = Patch::Middle::Mixed;
@@ -86,8 +86,9 @@ class Atlas {
                                          int reduction, bool grey);
   void Reset(Vec2i size);
   void TakeArrivals();
-  void Place(SpriteEntry& entry, const Bitmap& picture);
-  Patch Add(const Bitmap& picture);
+  // Of a picture framed by WithBorder, or empty.
+  void Place(SpriteEntry& entry, Bitmap framed);
+  Patch Add(Bitmap framed);
   std::optional<Vec2i> FindRoom(Vec2i size);
 
   std::unique_ptr<Texture> page;
