@@ -1,13 +1,10 @@
 #include "screens/screen_templates.h"
 
-#include "engine/ui/draw/atlas.h"
 #include "framework/popups/popup_manager.h"
 
 namespace Ostrel {
 
 void RegisterScreenTemplates() {
-  // Every tab's backdrop: the largest picture of the screens.
-  ui::PrefetchSpriteForScreens("kit/page");
   Framework::PopupManager::RegisterTemplates();
   RegisterLoadingTemplate();
   RegisterOverlayTemplates();

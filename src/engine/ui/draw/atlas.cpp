@@ -6,7 +6,6 @@
 #include <map>
 #include <span>
 #include <utility>
-#include <vector>
 
 #include "engine/core/workers.h"
 
@@ -27,9 +26,6 @@ constexpr double kShortLife = 5;
 constexpr double kLargePictureLife = 30;
 
 std::map<const Sprite*, std::future<std::optional<Bitmap>>> prefetched;
-// Not started until the first atlas is made, as nothing undrawn needs them.
-std::vector<const Sprite*> prefetchedForScreens;
-bool atlasMade = false;
 
 // Glyphs are small and many: one thread of their own, beside the pictures' workers, keeps to one
 // more copy of each font in memory.
@@ -125,18 +121,7 @@ void PrefetchSprite(std::string_view name) {
   prefetched[&sprite] = StartLoading(sprite);
 }
 
-void PrefetchSpriteForScreens(std::string_view name) {
-  if (atlasMade) return PrefetchSprite(name);
-  prefetchedForScreens.push_back(&Sprite::Named(name));
-}
-
-Atlas::Atlas() : lastReset(-1), lastResetTime(-kShortLife) {
-  Reset(kFirstSize);
-  atlasMade = true;
-  for (const Sprite* sprite : std::exchange(prefetchedForScreens, {})) {
-    prefetched.try_emplace(sprite, StartLoading(*sprite));
-  }
-}
+Atlas::Atlas() : lastReset(-1), lastResetTime(-kShortLife) { Reset(kFirstSize); }
 
 void Atlas::BeginPainting(double now) {
   ++painting;

@@ -15,9 +15,6 @@ namespace Ostrel::ui {
 
 // Starts to decode a large sprite on another thread, ahead of its first drawing.
 void PrefetchSprite(std::string_view name);
-// The same for a large sprite that screens show, as the first atlas is made: nothing undrawn
-// needs it.
-void PrefetchSpriteForScreens(std::string_view name);
 
 // Where a picture lies in a texture, with its alpha multiplied in.
 struct Patch {
@@ -40,7 +37,6 @@ struct Patch {
 // screen's first frame waits for the slowest of its pictures rather than for all of them in turn.
 class Atlas {
  public:
-  // Starts to prefetch the screens' sprites, once a process.
   Atlas();
 
   // Takes in the sprites prepared since the last painting, and empties it if that overflowed;
