@@ -106,7 +106,9 @@ TEST_F(Painting, LeavesOutThePicturesThatTheLargestAtlasCannotHoldAndStopsPainti
 
 // Pictures are prepared on other threads; the frame that first shows them waits for them all.
 TEST_F(Painting, ShowsEveryNewPictureInTheFirstFrameAtEachOfItsSizes) {
-  PrefetchSprite("kit/rect");
+  // A white picture is kept as its alpha alone, a coloured one whole.
+  KeepSprite("kit/rect");
+  KeepSprite("flags/vn");
   const Builder small = root.Image("kit/rect").Size(200).Tint(kRed).At(-300, 600);
   root.Image("kit/rect").Size(1000).Tint(kBlue).At(0, -400);
   root.Image("flags/vn").Size(300).KeepAspect().At(300, 600);
@@ -115,7 +117,7 @@ TEST_F(Painting, ShowsEveryNewPictureInTheFirstFrameAtEachOfItsSizes) {
   EXPECT_FALSE(Shows({30, 60}, kBlack));
 
   small.Size(600);
-  EXPECT_TRUE(Shows({-50, 60}, kRed)) << "a prefetched picture at a new size";
+  EXPECT_TRUE(Shows({-50, 60}, kRed)) << "a kept picture at a new size";
 }
 
 TEST_F(Painting, ReportsAMissingSpriteAndDrawsNothingForIt) {

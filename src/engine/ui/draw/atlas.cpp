@@ -6,6 +6,7 @@
 #include <map>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "engine/core/workers.h"
 
@@ -26,6 +27,47 @@ constexpr double kShortLife = 5;
 constexpr double kLargePictureLife = 30;
 
 std::map<const Sprite*, std::future<std::optional<Bitmap>>> prefetched;
+// What is kept of a kept sprite's file: only its alpha where the picture is white wherever it
+// shows, which the rays are, at a quarter of the memory.
+struct KeptFile {
+  static KeptFile Of(std::optional<Bitmap> file) {
+    if (!file) return {};
+    const std::span<const Pixel> pixels = file->Pixels();
+    const auto isWhite = [](Pixel p) {
+      return p.a == 0 || (p.r == 255 && p.g == 255 && p.b == 255);
+    };
+    if (!std::ranges::all_of(pixels, isWhite)) return {.whole = std::move(file)};
+    KeptFile kept{.size = {file->Width(), file->Height()}};
+    kept.alpha.reserve(pixels.size());
+    for (const Pixel p : pixels) kept.alpha.push_back(p.a);
+    return kept;
+  }
+
+  // Transparent pixels come back white, which is the same once the alpha is multiplied in.
+  std::optional<Bitmap> Picture() const {
+    if (alpha.empty()) return whole;
+    Bitmap picture(size.x, size.y);
+    std::ranges::transform(alpha, picture.Pixels().begin(), [](std::uint8_t a) {
+      return Pixel{255, 255, 255, a};
+    });
+    return picture;
+  }
+
+  Vec2i size{0};
+  std::vector<std::uint8_t> alpha;
+  std::optional<Bitmap> whole;
+};
+
+// Not started until an atlas is made, as nothing undrawn needs them.
+std::map<const Sprite*, std::shared_future<KeptFile>> kept;
+bool atlasMade = false;
+
+void StartKeeping(const Sprite& sprite, std::shared_future<KeptFile>& file) {
+  if (file.valid()) return;
+  file = Workers::Shared()
+             .Run([path = sprite.File()] { return KeptFile::Of(Bitmap::LoadPng(path)); })
+             .share();
+}
 
 // Glyphs are small and many: one thread of their own, beside the pictures' workers, keeps to one
 // more copy of each font in memory.
@@ -121,7 +163,17 @@ void PrefetchSprite(std::string_view name) {
   prefetched[&sprite] = StartLoading(sprite);
 }
 
-Atlas::Atlas() : lastReset(-1), lastResetTime(-kShortLife) { Reset(kFirstSize); }
+void KeepSprite(std::string_view name) {
+  const Sprite& sprite = Sprite::Named(name);
+  std::shared_future<KeptFile>& file = kept[&sprite];
+  if (atlasMade) StartKeeping(sprite, file);
+}
+
+Atlas::Atlas() : lastReset(-1), lastResetTime(-kShortLife) {
+  Reset(kFirstSize);
+  atlasMade = true;
+  for (auto& [sprite, file] : kept) StartKeeping(*sprite, file);
+}
 
 void Atlas::BeginPainting(double now) {
   ++painting;
@@ -155,12 +207,16 @@ const Patch& Atlas::OfSprite(const Sprite& sprite, int reduction, bool grey) {
   SpriteEntry& entry = found->second;
   entry.lastUsed = clock;
   if (!isNew) return entry.patch;
-  entry.coming = Workers::Shared().Run([early = EarlyFile(sprite), path = sprite.File(),
-                                        slice = sprite.slice, reduction, grey]() mutable {
-    // A prefetched picture is read where it lies, not copied.
-    if (early.valid()) return Prepare(early.get(), slice, reduction, grey);
-    return Prepare(Bitmap::LoadPng(path), slice, reduction, grey);
-  });
+  const auto held = kept.find(&sprite);
+  entry.coming = Workers::Shared().Run(
+      [early = EarlyFile(sprite), path = sprite.File(),
+       file = held == kept.end() ? std::shared_future<KeptFile>() : held->second,
+       slice = sprite.slice, reduction, grey]() mutable {
+        if (file.valid()) return Prepare(file.get().Picture(), slice, reduction, grey);
+        // A prefetched picture is read where it lies, not copied.
+        if (early.valid()) return Prepare(early.get(), slice, reduction, grey);
+        return Prepare(Bitmap::LoadPng(path), slice, reduction, grey);
+      });
   arriving.push_back(&entry);
   return entry.patch;
 }

@@ -15,6 +15,9 @@ namespace Ostrel::ui {
 
 // Starts to decode a large sprite on another thread, ahead of its first drawing.
 void PrefetchSprite(std::string_view name);
+// Has a sprite that many screens show at many sizes decoded on another thread as the first atlas
+// is made, and keeps it, so that no screen waits for its file.
+void KeepSprite(std::string_view name);
 
 // Where a picture lies in a texture, with its alpha multiplied in.
 struct Patch {
@@ -37,6 +40,7 @@ struct Patch {
 // screen's first frame waits for the slowest of its pictures rather than for all of them in turn.
 class Atlas {
  public:
+  // Starts to decode the kept sprites, once a process.
   Atlas();
 
   // Takes in the sprites prepared since the last painting, and empties it if that overflowed;
