@@ -43,9 +43,9 @@ struct KeptFile {
     return kept;
   }
 
-  // Transparent pixels come back white, which is the same once the alpha is multiplied in.
-  std::optional<Bitmap> Picture() const {
-    if (alpha.empty()) return whole;
+  // Of one kept as its alpha. Transparent pixels come back white, which is the same once the alpha
+  // is multiplied in.
+  Bitmap White() const {
     Bitmap picture(size.x, size.y);
     std::ranges::transform(alpha, picture.Pixels().begin(), [](std::uint8_t a) {
       return Pixel{255, 255, 255, a};
@@ -212,8 +212,12 @@ const Patch& Atlas::OfSprite(const Sprite& sprite, int reduction, bool grey) {
       [early = EarlyFile(sprite), path = sprite.File(),
        file = held == kept.end() ? std::shared_future<KeptFile>() : held->second,
        slice = sprite.slice, reduction, grey]() mutable {
-        if (file.valid()) return Prepare(file.get().Picture(), slice, reduction, grey);
-        // A prefetched picture is read where it lies, not copied.
+        // A prefetched picture, or a kept one that is whole, is read where it lies, not copied.
+        if (file.valid()) {
+          const KeptFile& held = file.get();
+          if (held.alpha.empty()) return Prepare(held.whole, slice, reduction, grey);
+          return Prepare(held.White(), slice, reduction, grey);
+        }
         if (early.valid()) return Prepare(early.get(), slice, reduction, grey);
         return Prepare(Bitmap::LoadPng(path), slice, reduction, grey);
       });
