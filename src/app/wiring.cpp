@@ -33,21 +33,21 @@ namespace Ostrel {
 namespace {
 
 void ConnectRecords() {
-  DataManager& data = DataManager::Instance();
-  data.reportLevel = [](int level) {
+  RecordNotices& notices = RecordNotices::Get();
+  notices.reportLevel = [](int level) {
     AnalyticsManager::Instance().LogEventProperties_Level(level);
   };
-  data.showToast = [](const std::string& text) { ScreenOpeners::Get().notification(text); };
+  notices.showToast = [](const std::string& text) { ScreenOpeners::Get().notification(text); };
 }
 
 void ConnectScreens() {
   ScreenOpeners& open = ScreenOpeners::Get();
-  open.isRewardOpen = [] { return static_cast<bool>(PopupReward::Instance); };
-  open.isTutorialOpen = [] { return static_cast<bool>(PopupTutorial::Instance); };
+  open.isRewardOpen = [](bool& isOpen) { isOpen = static_cast<bool>(PopupReward::Instance); };
+  open.isTutorialOpen = [](bool& isOpen) { isOpen = static_cast<bool>(PopupTutorial::Instance); };
   open.firstLoading = [](const std::string& scene, Action<SceneLoad> onLoaded) {
     PopupFirstLoading::Show(scene, std::move(onLoaded));
   };
-  open.isTabBarOpen = [] { return static_cast<bool>(PopupMenuSelect::Instance); };
+  open.isTabBarOpen = [](bool& isOpen) { isOpen = static_cast<bool>(PopupMenuSelect::Instance); };
   open.selectTab = [](FutureMainMenuType tab) {
     if (PopupMenuSelect::Instance) PopupMenuSelect::Instance->OnClick(tab, false);
   };
@@ -76,7 +76,9 @@ void ConnectOffers() {
 }
 
 void ConnectAds() {
-  Platform::Get().adDisplay = {.showCard = &AdCard::Show, .showBanner = &ShowHouseBanner};
+  AdDisplay& display = AdDisplay::Get();
+  display.showCard = &AdCard::Show;
+  display.showBanner = &ShowHouseBanner;
 }
 
 }  // namespace
@@ -90,8 +92,8 @@ void RegisterTemplates() {
 }
 
 void ConnectLayers() {
-  Framework::UIButton::playClickSound = [] { AudioManager::Instance().PlayAudio_Button(); };
-  PopupCheat::rebuildRace = [] { GamePlay::Instance->InitGame(false); };
+  Framework::WidgetSounds::Get().click = [] { AudioManager::Instance().PlayAudio_Button(); };
+  RaceControl::Get().rebuildRace = [] { GamePlay::Instance->InitGame(false); };
   ConnectRecords();
   ConnectScreens();
   ConnectOffers();

@@ -3,10 +3,21 @@
 #include <string>
 
 #include "engine/os/date_time.h"
+#include "engine/scene/world.h"
 #include "framework/events/singleton.h"
 #include "data/records/game_data.h"
 
 namespace Ostrel {
+
+// What the records tell the player and the analytics. Both lie in layers above, so app/ fills
+// these in.
+class RecordNotices : public System {
+ public:
+  static RecordNotices& Get() { return World::Use<RecordNotices>(); }
+
+  Action<const std::string&> showToast;
+  Action<int> reportLevel;
+};
 
 // The player's progress. It is loaded as the store is created, and written only when the app is
 // paused, loses the focus or quits.
@@ -34,9 +45,6 @@ class DataManager : public Framework::SingletonDontDestroy<DataManager> {
 
   // Runs first at every save.
   Action<> OnSave;
-  // The records' calls upward, which the app fills in.
-  Action<const std::string&> showToast;
-  Action<int> reportLevel;
 
  private:
   bool loaded = false;

@@ -8,8 +8,8 @@
 namespace Ostrel {
 
 Platform::Platform()
-    : mediation(std::make_unique<HouseAds>("Ostrel_House", settings, adDisplay)),
-      secondAdNetwork(std::make_unique<HouseAds>("Ostrel_Second", settings, adDisplay)),
+    : mediation(std::make_unique<HouseAds>("Ostrel_House", settings, AdDisplay::Get())),
+      secondAdNetwork(std::make_unique<HouseAds>("Ostrel_Second", settings, AdDisplay::Get())),
       analytics(std::make_unique<AnalyticsFile>()),
       remoteSettings(std::make_unique<WebRemoteSettings>(settings)),
       store(std::make_unique<LocalStore>(settings)),

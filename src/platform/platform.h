@@ -13,8 +13,12 @@
 
 namespace Ostrel {
 
-// How the local ad networks get their ads on screen.
-struct AdDisplay {
+// How the local ad networks get their ads on screen. The cards are screens, which lie in a layer
+// above, so app/ fills these in.
+class AdDisplay : public System {
+ public:
+  static AdDisplay& Get() { return World::Use<AdDisplay>(); }
+
   // Shows a full-screen ad and calls back once it is closed. Unset, an ad closes at once.
   Action<AdFormat, Action<>> showCard;
   Action<bool, const BannerOptions&> showBanner;
@@ -29,7 +33,6 @@ class Platform : public System {
   Platform();
 
   Settings settings;
-  AdDisplay adDisplay;
 
   std::unique_ptr<AdNetwork> mediation;
   std::unique_ptr<AdNetwork> secondAdNetwork;

@@ -63,7 +63,9 @@ void Manager::ShowInterstitialAdBreak(const std::string& adUnitId) {
   const ScreenOpeners& screens = ScreenOpeners::Get();
   if (!MayShowInterstitial() || !Ads().IsShowPopupAdsBreak(adUnitId)) return;
   // The break's gift would take over an open reward screen, and whoever waits on that with it.
-  if (screens.isTutorialOpen() || screens.isRewardOpen()) return;
+  if (ScreenOpeners::Ask(screens.isTutorialOpen) || ScreenOpeners::Ask(screens.isRewardOpen)) {
+    return;
+  }
   // Time stops second, so that a notice which fails to open can't leave it stopped.
   screens.adsBreak({*this, [this, adUnitId] { PlayAdBreak(adUnitId); }});
   ChangeTimeScale(true);

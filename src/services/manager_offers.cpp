@@ -139,7 +139,7 @@ void Manager::OnLightUpStar(Action<> onClose) {
   if (info.isShowOnce_PopupLightUpStar) return onClose();
   info.SetShowLightUpStar();
   const ScreenOpeners& open = ScreenOpeners::Get();
-  if (!open.isTabBarOpen()) return onClose();
+  if (!ScreenOpeners::Ask(open.isTabBarOpen)) return onClose();
   open.selectTab(FutureMainMenuType::Garage);
   open.lightUpStar(std::move(onClose));
 }

@@ -38,9 +38,17 @@ class ScreenOpeners : public System {
   Action<Action<> /*onUpdate*/> forceUpdate;
   Action<const std::string& /*sceneKey*/, Action<SceneLoad> /*onLoaded*/> firstLoading;
 
-  bool (*isTabBarOpen)() = [] { return false; };
-  bool (*isRewardOpen)() = [] { return false; };
-  bool (*isTutorialOpen)() = [] { return false; };
+  // Whether that screen is up, told into the argument. Read through Ask.
+  Action<bool&> isTabBarOpen;
+  Action<bool&> isRewardOpen;
+  Action<bool&> isTutorialOpen;
+
+  // No, for one that app/ has not filled in.
+  static bool Ask(const Action<bool&>& isOpen) {
+    bool open = false;
+    isOpen(open);
+    return open;
+  }
 };
 
 }  // namespace Ostrel

@@ -5,7 +5,8 @@
 
 namespace Ostrel {
 
-// Opens the offer, reward and settings screens for callers that don't know them.
+// Opens the offer, reward and settings screens for callers that don't know them. Each opener passes
+// on to ScreenOpeners.
 class UIManager : public Framework::SingletonDontDestroy<UIManager> {
  public:
   void OnButtonSetting();

@@ -227,7 +227,7 @@ TEST_F(DataManagerTest, TheQuestsAndTheEventAnnounceTheirStartOnceAndTheTabsEver
 
 TEST_F(DataManagerTest, FinishingTheFirstLevelMovesTheTutorialOn) {
   int reported = 0;
-  DataManager::Instance().reportLevel = {world, [&](int level) { reported = level; }};
+  RecordNotices::Get().reportLevel = {world, [&](int level) { reported = level; }};
   Progress().GameInfoPrefs.NextLevel();
   EXPECT_EQ(reported, 2);
   EXPECT_TRUE(Progress().TutorialPrefs.IsTutorial(TutState::Upgrade));

@@ -54,8 +54,8 @@ TEST_F(GarageProgressTest, EachPartClimbsItsOwnLadderAndOpensItsSlotOnce) {
   ladders.lstDB_Car_UpgradeStats_Model_Handling[0].lstStatsLevel.resize(5);
   ladders.lstDB_Car_UpgradeStats_Model_Acc[0].lstStatsLevel.resize(8);
   std::vector<std::string> toasts;
-  DataManager::Instance().showToast = {world,
-                                       [&](const std::string& text) { toasts.push_back(text); }};
+  RecordNotices::Get().showToast = {world,
+                                    [&](const std::string& text) { toasts.push_back(text); }};
 
   std::vector<bool> atTop;
   for (int i = 0; i < 6; ++i) atTop.push_back(Car().UpgradeRear());

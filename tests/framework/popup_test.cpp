@@ -162,7 +162,7 @@ TEST_F(Popups, AScreenPlacedInTheSceneStartsClosedAndIsFoundByName) {
 TEST_F(Popups, AButtonPressesInAndBouncesBackAndOneSwitchedOffOnlySounds) {
   Time::SetScale(0);
   int clicks = 0;
-  UIButton::playClickSound = {world, [&] { ++clicks; }};
+  WidgetSounds::Get().click = {world, [&] { ++clicks; }};
   Page& page = Page::Show();
   Object& button = *page.GetObject().Find("Button");
 

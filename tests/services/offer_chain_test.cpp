@@ -35,7 +35,7 @@ class OfferChain : public DataTest {
     open.selectTab = {world, [this](FutureMainMenuType tab) {
                         opened.emplace_back(tab == FutureMainMenuType::Quest ? "quests" : "garage");
                       }};
-    open.isTabBarOpen = [] { return true; };
+    open.isTabBarOpen = [](bool& isOpen) { isOpen = true; };
   }
 
   // What opens, in order, when the lobby is reached at that level.
@@ -125,7 +125,7 @@ TEST_F(OfferChain, OnlySwitchesFeaturesOnDuringTheTutorial) {
 }
 
 TEST_F(OfferChain, ForgoesTheStarListWithoutATabBar) {
-  ScreenOpeners::Get().isTabBarOpen = [] { return false; };
+  ScreenOpeners::Get().isTabBarOpen = [](bool& isOpen) { isOpen = false; };
   EXPECT_THAT(Visit(10), IsEmpty());
   EXPECT_TRUE(Progress().GameInfoPrefs.isShowOnce_PopupLightUpStar);
 }

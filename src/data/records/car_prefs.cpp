@@ -30,7 +30,7 @@ CarMaterialPrefs CarPrefs::*SlotOf(MaterialType kind) {
 }
 
 void UnlockSlot(bool& unlocked, const char* toast) {
-  if (!std::exchange(unlocked, true)) DataManager::Instance().showToast(toast);
+  if (!std::exchange(unlocked, true)) RecordNotices::Get().showToast(toast);
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ void GameInfoPrefs::NextLevel() {
   }
   level = AddSaturated(level, 1);
   SetShowSpecialOffset(false);
-  DataManager::Instance().reportLevel(level);
+  RecordNotices::Get().reportLevel(level);
 }
 
 void GameInfoPrefs::SetShowSpecialOffset(bool force) {

@@ -13,7 +13,7 @@ void UIButton::OnCreate() {
 void UIButton::OnPress() {
   Button::OnPress();
   ScaleTo(vec3Scale, duration, Ease::OutQuad);
-  if (isAudio) playClickSound();
+  if (isAudio) WidgetSounds::Get().click();
   onButtonDown.Dispatch();
 }
 

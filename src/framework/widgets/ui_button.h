@@ -1,16 +1,22 @@
 #pragma once
 
+#include "engine/scene/world.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 
 namespace Ostrel::Framework {
 
+// The sounds of the widgets. Sound belongs to a layer above, so app/ fills these in.
+class WidgetSounds : public System {
+ public:
+  static WidgetSounds& Get() { return World::Use<WidgetSounds>(); }
+
+  Action<> click;
+};
+
 // The game's button: it presses in, darkens, clicks and bounces back, all on real time.
 class UIButton : public ui::Button {
  public:
-  // Filled by the application, since sound belongs to a higher layer.
-  static inline Action<> playClickSound;
-
   void OnCreate() override;
   void OnPress() override;
   void OnRelease() override;

@@ -17,7 +17,7 @@ void PopupCheat::ButtonLoadLevel() {
 
   Progress().GameInfoPrefs.level = *level;
   if (PopupMainMenu::Instance && PopupMainMenu::Instance->IsActive()) {
-    rebuildRace();
+    RaceControl::Get().rebuildRace();
   } else {
     Progress().GameInfoPrefs.SetCheatLevel(true);
   }

@@ -1,16 +1,24 @@
 #pragma once
 
+#include "engine/scene/world.h"
 #include "engine/ui/input_field.h"
 #include "framework/popups/popup.h"
 
 namespace Ostrel {
 
+// What the screens ask of the race that no screen was handed. The race lies in a layer above, so
+// app/ fills these in.
+class RaceControl : public System {
+ public:
+  static RaceControl& Get() { return World::Use<RaceControl>(); }
+
+  // Builds the race anew for the saved level.
+  Action<> rebuildRace;
+};
+
 // The developer menu, which loads any level.
 class PopupCheat : public Framework::Popup<PopupCheat> {
  public:
-  // Builds the race anew for the saved level. The race lies in a layer above, so app/ fills it in.
-  static inline Action<> rebuildRace;
-
   static void Show() { Open(); }
 
   void ButtonClose() { Dismiss(); }
