@@ -19,7 +19,8 @@ class PlayerInput;
 class RaceCamera;
 
 // How the race feels. The scene's builders pass each component through here, and nothing else
-// changes a component's defaults. docs/driving.md says what depends on what.
+// changes a component's defaults. The numbers of the rules themselves are constants beside their
+// code. docs/driving.md says which are which, and what depends on what.
 namespace Tuning {
 
 extern const float kCarMass;
