@@ -137,6 +137,43 @@ TEST_F(Driving, ATrapWrecksTheCarWhichRevivesWellBeforeItShielded) {
   EXPECT_FALSE(Player().isShield);
 }
 
+TEST_F(Driving, TheCameraHoldsStillFromADeathToTheRevivalAndArrivesRigidlyEachTime) {
+  Build();
+  StartAlone();
+  session->Wait(3);
+  const RaceCamera& director = *Race().camera;
+  const OrbitRig& rig = *director.cameraMovement;
+  const auto damping = [&rig] {
+    const OrbitDamping& orbit = rig.orbits[OrbitRig::kMiddle].damping;
+    return Vec3(orbit.pitch, orbit.yaw, orbit.roll);
+  };
+  const Vec3 smooth{director.m_PitchDamping, director.m_YawDamping, director.m_RollDamping};
+  ASSERT_EQ(damping(), smooth);
+
+  Player().TakeDamage();
+  EXPECT_EQ(damping(), kZero);
+  session->RunFrame();
+  EXPECT_FALSE(rig.follow || rig.lookAt);
+  // Once the crash's shake is over.
+  session->Wait(0.4f);
+  const Vec3 held = Camera::Main()->GetObject().Position();
+  session->Wait(0.5f);
+  EXPECT_EQ(damping(), kZero);
+  session->Wait(0.2f);
+  EXPECT_EQ(damping(), smooth);
+  EXPECT_TRUE(IsNear(Camera::Main()->GetObject().Position(), held));
+
+  Await([] { return Player().IsPlaying(); }, 1);
+  session->Wait(0.1f);
+  EXPECT_EQ(rig.follow.Get(), director.cameraTarget.Get());
+  EXPECT_EQ(rig.lookAt.Get(), director.cameraTarget.Get());
+  EXPECT_EQ(damping(), kZero);
+  session->Wait(0.8f);
+  EXPECT_EQ(damping(), kZero);
+  session->Wait(0.2f);
+  EXPECT_EQ(damping(), smooth);
+}
+
 TEST_F(Driving, AShieldedCarPassesThroughATrap) {
   Build();
   AddTrap(200, 0, 14);
