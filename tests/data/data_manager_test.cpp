@@ -63,6 +63,25 @@ TEST(DataManager, KeepsAnUnreadableSaveBesideTheStore) {
   EXPECT_EQ(ReadFile(folder / "prefs.json.dataKey.corrupt.2"), "[]");
 }
 
+TEST(DataManager, ALoadWithoutItsTablesLeavesTheSaveAsItWas) {
+  const Log::Capture log;
+  const TempFolder folder;
+  const std::string saved = LaunchAndQuit(folder, "2027-01-31T10:00:00");
+  {
+    World world;
+    Device::Get().UseDataFolder(folder.GetPath());
+    Device::Get().clock.Set(DateTime::Parse("2027-02-01T10:00:00").value());
+    // As a launch that found none of the packed tables leaves them.
+    static_cast<TableSet&>(DataConnector::Instance()) = {};
+    Progress();
+    world.NotifyPause(true);
+    world.NotifyFocus(false);
+    world.NotifyQuit();
+  }
+  EXPECT_TRUE(log.Contains("Exception in DataManager"));
+  EXPECT_TRUE(ReadFile(folder / "prefs.json") == saved) << "the save was replaced";
+}
+
 TEST_F(DataManagerTest, WritesTheDefaultSaveInItsFixedOrder) {
   EXPECT_TRUE(DataManager::Instance().isNextDay);
   world.NotifyQuit();

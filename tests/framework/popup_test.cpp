@@ -131,6 +131,34 @@ TEST_F(Popups, ACloseReportsThePageAboveTheMasksOwnerOrNone) {
   EXPECT_EQ(reported, nullptr);
 }
 
+TEST_F(Popups, TheTopIsCheckedOnReuseAndAtEachCloseButNotAtFirstCreation) {
+  int checks = 0;
+  Page* page = nullptr;
+  bool pageWasUp = false;
+  Server::Get<OnCheckShowButtonNoAds>().AddListener({world, [&] {
+                                                       ++checks;
+                                                       pageWasUp = page && page->IsActive();
+                                                     }});
+  page = &Page::Show();
+  Dialog::Show();
+  EXPECT_EQ(checks, 0);
+
+  Dialog::Dismiss();
+  RunSeconds(0.7f);
+  EXPECT_EQ(checks, 0) << "the dialog is still closing";
+  RunSeconds(0.1f);
+  EXPECT_EQ(checks, 1);
+  // A page closes at once, and is checked while it is still there to be seen.
+  Page::Dismiss();
+  EXPECT_EQ(checks, 2);
+  EXPECT_TRUE(pageWasUp);
+
+  Page::Show();
+  EXPECT_EQ(checks, 3);
+  Dialog::Show();
+  EXPECT_EQ(checks, 4);
+}
+
 TEST_F(Popups, ASecondShowAddsNoListenerTwice) {
   Page::Show();
   Page& page = Page::Show();

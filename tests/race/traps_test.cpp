@@ -7,6 +7,7 @@
 #include "race/traps/loose_props.h"
 #include "race/traps/rotating_traps.h"
 #include "race/traps/timed_traps.h"
+#include "race/traps/wall_sensor.h"
 
 namespace Ostrel {
 namespace {
@@ -186,6 +187,38 @@ TEST_F(Traps, OnlyACarBreaksTheWindow) {
     RunSeconds(0.5f);
   }
   EXPECT_GT(shard.Position().z, kPlace + 15);
+}
+
+TEST_F(Traps, ACarsWallSensorIgnoresOnlyTheZonesThatShowOrActivate) {
+  const struct {
+    const char* tag;
+    bool reported;
+  } cases[] = {
+      {Tagkeys::Show, false}, {Tagkeys::Activate, false}, {Tagkeys::Hide, true}, {"", true}};
+  for (const auto& c : cases) {
+    Object& zone = Object::Create("Zone");
+    zone.tag = c.tag;
+    zone.layer = Layer::OutOfRoad;
+    zone.SetPosition({0, 1, kPlace});
+    zone.Add<Collider>(Geometry::Box({8, 2, 1}), Collider::Kind::Trigger);
+
+    Object& car = Object::Create("Car");
+    car.SetPosition({0, 1, kPlace - 5});
+    Object& sensor = car.AddChild("WallSensor");
+    sensor.layer = Layer::WallSensor;
+    sensor.Add<Collider>(Geometry::Sphere(1), Collider::Kind::Trigger);
+    int reports = 0;
+    sensor.Add<WallSensor>().OnWallSensor.AddListener({world, [&reports] { ++reports; }});
+    RigidBody& body = car.Add<RigidBody>();
+    body.useGravity = false;
+    body.SetVelocity(kForward * 10.0f);
+
+    RunSeconds(1);
+    EXPECT_EQ(reports, c.reported ? 1 : 0) << "\"" << c.tag << "\"";
+    car.Destroy();
+    zone.Destroy();
+    RunFrames();
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "data/data_connector.h"
 #include "screens/lobby_fixture.h"
 #include "screens/missions/popup_7_day_mission.h"
+#include "support/scripted_ads.h"
 
 namespace Ostrel {
 namespace {
@@ -146,6 +147,33 @@ TEST_F(Missions, OnlyPlainCurrenciesOfTheDailyRewardCanBeDoubled) {
   Play("tap PopupMainMenu/Button7DayMission");
   EXPECT_EQ(TextOf("PopupDailyReward/ButtonClick#6/txtNumber"), "Sidewind");
   EXPECT_FALSE(IsActive("PopupDailyReward/ButtonX2Reward"));
+}
+
+TEST_F(Missions, ADoubledDailyRewardWithoutATicketWaitsForAVideoThatHasPlayed) {
+  EnterLobby();
+  Relaunch("2027-02-20T10:00:00");
+  ScriptedAds& ads = ScriptedAds::Replace(Platform::Get().mediation);
+  Play("wait 0.1");
+  ads.initialized.Dispatch();
+  Play("home\n tap PopupMainMenu/Button7DayMission");
+  const DailyRewardPrefs& today = Progress().GameDailyRewardPrefs.lstDailyRewardPrefs.at(0);
+  Progress().GameCurrencyPrefs.ticket = 0;
+  expected = Balances();
+
+  Play("tap PopupDailyReward/ButtonX2Reward\n wait 1");
+  EXPECT_TRUE(today.CanClaim()) << "no video was ready";
+  EXPECT_TRUE(IsActive("PopupDailyReward/ButtonX2Reward"));
+  ads.Fill(AdFormat::Rewarded);
+  Play("tap PopupDailyReward/ButtonX2Reward\n wait 1");
+  EXPECT_TRUE(today.CanClaim()) << "the video is still playing";
+  EXPECT_EQ(Balances(), expected);
+
+  ads.Close();
+  CloseReward();
+  Play("gone PopupDailyReward 1");
+  EXPECT_TRUE(today.Claimed());
+  Add(expected, Tables().DB_DailyReward.GetModel(0).rewards, 2);
+  EXPECT_EQ(Balances(), expected);
 }
 
 TEST_F(Missions, TheBoxBubbleTogglesByItsButtonAndClosesAtAnyOtherTouch) {

@@ -5,6 +5,7 @@
 #include "services/screen_openers.h"
 #include "services/ui_manager.h"
 #include "screens/lobby_fixture.h"
+#include "screens/offers/popup_free_booster_pack.h"
 
 namespace Ostrel {
 namespace {
@@ -106,6 +107,37 @@ TEST_F(Offers, BoosterGivesItsSmallPackForAVideoAndItsLargeOneForAPrice) {
   EXPECT_FALSE(IsActive("PopupFreeBoosterPack/ButtonClose"));
   Play("tap PopupFreeBoosterPack/ButtonClose 0.3");
   EXPECT_EQ(closes, 3);
+}
+
+TEST_F(Offers, BoosterAsAGiftOffersOnlyItsSmallPackAndRemembersItWasTaken) {
+  EnterLobby();
+  const GameInfoPrefs& info = Progress().GameInfoPrefs;
+  const struct {
+    bool isNitro;
+    PackageType pack;
+    const bool& claimed;
+  } cases[] = {{true, PackageType::BoosterNitro_1, info.isClaimFreeNitro},
+               {false, PackageType::BoosterShield_1, info.isClaimFreeShield}};
+  Balance expected = Balances();
+  int closes = 0;
+  for (const auto& c : cases) {
+    UIManager::Instance().OnFreeBooster(IAPStatusShow::automatic, true, c.isNitro,
+                                        Action<>::Unowned([&closes] { ++closes; }));
+    Play("wait 2.5");
+    EXPECT_EQ(TextOf("PopupFreeBoosterPack/txtNumber_Free"),
+              fmt::format("+{}", RewardsOf(c.pack).front().number));
+    EXPECT_EQ(PopupFreeBoosterPack::Instance->objNitroIcon->IsActiveSelf(), c.isNitro);
+    for (const char* other : {"ButtonVideo", "ButtonBuy", "ButtonClose"}) {
+      EXPECT_FALSE(IsActive(fmt::format("PopupFreeBoosterPack/{}", other))) << other;
+    }
+    TapRepeatedly("PopupFreeBoosterPack/ButtonFree");
+    EXPECT_TRUE(c.claimed);
+    CloseReward();
+    Play("gone PopupFreeBoosterPack 2");
+    Add(expected, RewardsOf(c.pack));
+    EXPECT_EQ(Balances(), expected) << c.isNitro;
+  }
+  EXPECT_EQ(closes, 2);
 }
 
 TEST_F(Offers, FloatingRemoveAdsButtonShowsOnlyOverOtherScreens) {

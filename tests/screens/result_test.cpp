@@ -19,9 +19,9 @@ class Result : public LobbyTest {
     return Tables().DB_GameOver.GetModel(place - 1);
   }
 
-  void Finish(int place) {
+  void Finish(int place, int level = 2) {
     Manager::Instance().GetRank(place);
-    PopupGameOver::Show(2, PrizeOf(place), Counted());
+    PopupGameOver::Show(level, PrizeOf(place), Counted());
   }
 
   static int QuestCount(QuestType type) {
@@ -85,6 +85,35 @@ TEST_F(Result, EachButtonPaysItsMultipleOnce) {
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(Manager::Instance().isBackToUpgrade, c.toUpgrade);
     EXPECT_FALSE(IsActive("PopupBlockOperation"));
+  }
+}
+
+TEST_F(Result, AnInterstitialComesAsTheFirstLevelsResultOpensAndAsALaterOneIsLeft) {
+  // So that only the screen decides, and not the time since the last ad.
+  Progress().RemotePrefs.time_inter_gameover = 0;
+  const auto ads = [](const std::string& printed) {
+    int count = 0;
+    for (size_t at = printed.find("ad interstitial"); at != std::string::npos;
+         at = printed.find("ad interstitial", at + 1))
+      ++count;
+    return count;
+  };
+  const struct {
+    int level;
+    const char* button;
+    int atOpening, onLeaving;
+  } cases[] = {{1, "ButtonClose", 1, 0},
+               {1, "ButtonUpgrade", 1, 0},
+               {2, "ButtonClose", 0, 1},
+               {2, "ButtonUpgrade", 0, 1},
+               {2, "ButtonVideo", 0, 0}};
+  for (const auto& c : cases) {
+    Finish(2, c.level);
+    const std::string button = fmt::format("PopupGameOver/{}", c.button);
+    EXPECT_EQ(ads(Play(fmt::format("until {} 6", button))), c.atOpening)
+        << c.level << " " << c.button;
+    EXPECT_EQ(ads(Play(fmt::format("tap {}\n gone PopupGameOver 4", button))), c.onLeaving)
+        << c.level << " " << c.button;
   }
 }
 

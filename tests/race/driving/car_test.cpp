@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/audio/audio.h"
 #include "engine/os/device.h"
 #include "race/camera/race_camera.h"
 #include "race/car/apply_gravity.h"
@@ -136,6 +137,43 @@ TEST_F(Driving, ATrapWrecksTheCarWhichRevivesWellBeforeItShielded) {
   EXPECT_FALSE(Player().isShield);
 }
 
+TEST_F(Driving, TheCameraHoldsStillFromADeathToTheRevivalAndArrivesRigidlyEachTime) {
+  Build();
+  StartAlone();
+  session->Wait(3);
+  const RaceCamera& director = *Race().camera;
+  const OrbitRig& rig = *director.cameraMovement;
+  const auto damping = [&rig] {
+    const OrbitDamping& orbit = rig.orbits[OrbitRig::kMiddle].damping;
+    return Vec3(orbit.pitch, orbit.yaw, orbit.roll);
+  };
+  const Vec3 smooth{director.m_PitchDamping, director.m_YawDamping, director.m_RollDamping};
+  ASSERT_EQ(damping(), smooth);
+
+  Player().TakeDamage();
+  EXPECT_EQ(damping(), kZero);
+  session->RunFrame();
+  EXPECT_FALSE(rig.follow || rig.lookAt);
+  // Once the crash's shake is over.
+  session->Wait(0.4f);
+  const Vec3 held = Camera::Main()->GetObject().Position();
+  session->Wait(0.5f);
+  EXPECT_EQ(damping(), kZero);
+  session->Wait(0.2f);
+  EXPECT_EQ(damping(), smooth);
+  EXPECT_TRUE(IsNear(Camera::Main()->GetObject().Position(), held));
+
+  Await([] { return Player().IsPlaying(); }, 1);
+  session->Wait(0.1f);
+  EXPECT_EQ(rig.follow.Get(), director.cameraTarget.Get());
+  EXPECT_EQ(rig.lookAt.Get(), director.cameraTarget.Get());
+  EXPECT_EQ(damping(), kZero);
+  session->Wait(0.8f);
+  EXPECT_EQ(damping(), kZero);
+  session->Wait(0.2f);
+  EXPECT_EQ(damping(), smooth);
+}
+
 TEST_F(Driving, AShieldedCarPassesThroughATrap) {
   Build();
   AddTrap(200, 0, 14);
@@ -173,6 +211,42 @@ TEST_F(Driving, ACarSentOffAnOpenEdgeDiesOnceRevivesAndFinishes) {
   EXPECT_EQ(Player().diedInShortRoad, 1);
   Await([] { return Player().IsReviving() || Player().HasFinished(); });
   EXPECT_TRUE(Player().HasFinished());
+}
+
+TEST_F(Driving, AKnockFromAnotherCarPushesByItsImpulseUpTo800AndOnlyAHardOneIsHeard) {
+  Build();
+  int crashes = 0;
+  World::Use<Audio>().onPlay.AddListener({Race(), [&crashes](std::string_view clip) {
+                                            if (clip == "car_crash") ++crashes;
+                                          }});
+  // How far a knock towards `side` moves the car aside, once it has died away.
+  const auto knock = [this](float impulse, float side) {
+    CarBase& rival = Computer(0);
+    const Vec3 away = Player().applyTarget->GetRightDirection() * side;
+    const ContactPoint point{Player().GetObject().Position(), away};
+    Player().OnContactStarted({*Player().GetObject().GetInChildren<Collider>(),
+                               *rival.GetObject().GetInChildren<Collider>(), rival.GetObject(),
+                               std::span(&point, 1), -away * impulse});
+    const float before = Aside(Player());
+    session->Wait(1);
+    return Aside(Player()) - before;
+  };
+  EXPECT_NEAR(knock(1000, 1), 0, 0.001) << "on the grid";
+  EXPECT_EQ(crashes, 0);
+
+  Race().StartMovement();
+  session->Wait(0.5f);
+  const struct {
+    float impulse, side, push;
+    bool heard;
+  } cases[] = {{1000, 1, 800, true}, {500, -1, 500, true}, {200, 1, 200, false}};
+  for (const auto& c : cases) {
+    const int heard = crashes;
+    // Added to every step's push, and a tenth of it lost in each.
+    const float moved = c.side * c.push * Time::kStep * Time::kStep / 0.1f;
+    EXPECT_NEAR(knock(c.impulse, c.side), moved, 0.01) << c.impulse;
+    EXPECT_EQ(crashes - heard, c.heard ? 1 : 0) << c.impulse;
+  }
 }
 
 TEST_F(Driving, AFinishedCarRollsToASilentStopAndCannotRaceOrDieAgain) {

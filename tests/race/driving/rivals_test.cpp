@@ -1,12 +1,56 @@
 #include <set>
 
+#include <gmock/gmock.h>
+
 #include "race/computer/car_auto_controller.h"
 #include "race/driving/race_test.h"
 
 namespace Ostrel {
 namespace {
 
-using Rivals = RaceTest;
+using testing::ElementsAre;
+
+class Rivals : public RaceTest {
+ protected:
+  // With no start nitro, which would set the rubber band's passes going at a time of its own.
+  void StartWithoutNitro(float throttle) {
+    startedAt = session->Seconds();
+    for (const Ref<CarBase>& car : Race().carComputers) {
+      car->Active(false);
+      car->Active(true);
+      car->SetMaxFingerDownValue(throttle);
+    }
+  }
+
+  // Notes in `passes` what the rubber band did, to the nearest half second from the start.
+  void Watch(float seconds) {
+    const size_t count = Race().carComputers.size();
+    std::vector<float> along(count);
+    std::vector<bool> slow(count);
+    for (size_t i = 0; i < count; ++i) {
+      along[i] = Along(Computer(i));
+      slow[i] = Computer(i).isSlowDown;
+    }
+    for (const double end = session->Seconds() + seconds; session->Seconds() < end;) {
+      session->RunFrame();
+      int movedUp = 0, slowed = 0;
+      for (size_t i = 0; i < count; ++i) {
+        const CarBase& car = Computer(i);
+        movedUp += Along(car) - std::exchange(along[i], Along(car)) > kJump ? 1 : 0;
+        slowed += car.isSlowDown && !slow[i] ? 1 : 0;
+        slow[i] = car.isSlowDown;
+      }
+      const double at = std::round((session->Seconds() - startedAt) * 2) / 2;
+      if (movedUp > 0) passes.push_back(fmt::format("{:.1f}: {} moved up", at, movedUp));
+      if (slowed > 0) passes.push_back(fmt::format("{:.1f}: {} slowed", at, slowed));
+    }
+  }
+
+  // Farther than any car goes in a frame.
+  static constexpr float kJump = 10;
+  double startedAt = 0;
+  std::vector<std::string> passes;
+};
 
 TEST_F(Rivals, SteerRoundTrapsOnEitherSide) {
   Build();
@@ -99,6 +143,31 @@ TEST_F(Rivals, TheRubberBandActsFromItsThresholds) {
   session->RunFrame();
   EXPECT_TRUE(rival.IsPlaying() && rival.isShield);
   EXPECT_NEAR(Along(Player()) - Along(rival), 23, 23);
+}
+
+// A move-up pass that finds no one behind hands over to the slow-down pass three seconds later,
+// and that to the move-up pass three seconds after it. Here everyone is ahead of the player.
+TEST_F(Rivals, TheTwoPassesTakeTurnsWhenNoOneIsBehind) {
+  Build(R"({"length": 1000}, {"length": 1000}, {"length": 1000})");
+  Race().StartMovement();
+  StartWithoutNitro(1);
+  Watch(19);
+  EXPECT_THAT(passes, ElementsAre("6.0: 5 slowed", "12.0: 5 slowed", "18.0: 5 slowed"));
+}
+
+// A car moved up holds the slow-down pass back until its nitro is spent, and a car slowed down
+// sets the move-up pass going again when its slow-down ends. Here the rivals wait on the grid:
+// the first is moved up at 3 s, its nitro ends at 8, and it is slowed at 11; that pass hands over
+// to a move-up at 14, and the end of its slow-down at 16 brings another at 19.
+TEST_F(Rivals, ThePassesHandOverThroughTheCarsTheyAct) {
+  Build(R"({"length": 1000}, {"length": 1000}, {"length": 1000})");
+  Start();
+  StartWithoutNitro(0);
+  Watch(3.2f);
+  session->Release();
+  Watch(16.3f);
+  EXPECT_THAT(passes, ElementsAre("3.0: 1 moved up", "11.0: 1 slowed", "14.0: 1 moved up",
+                                  "19.0: 1 moved up"));
 }
 
 TEST_F(Rivals, AWreckThatTheRubberBandMovesUpIsNotPulledBack) {
