@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/os/device.h"
+#include "framework/effects/delay_despawn.h"
 #include "race/camera/race_camera.h"
 #include "race/car/apply_gravity.h"
 #include "race/car/car_audio.h"
@@ -134,6 +135,19 @@ TEST_F(Driving, ATrapWrecksTheCarWhichRevivesWellBeforeItShielded) {
   EXPECT_TRUE(Player().tfBody->IsActiveSelf());
   session->Wait(0.2f);
   EXPECT_FALSE(Player().isShield);
+}
+
+TEST_F(Driving, SparksStayWhereTheyFlewAsTheCarDrivesOn) {
+  Build();
+  StartAlone();
+  session->Wait(3);
+  const Vec3 struck = Player().GetObject().Position() + kUp;
+  Player().SpawnHitToWall(struck);
+  const Object& sparks = World::FindComponent<Framework::DelayDespawn>()->GetObject();
+  session->Wait(0.5f);
+  ASSERT_TRUE(sparks.IsActiveInHierarchy());
+  ASSERT_GT(glm::distance(Player().GetObject().Position(), struck), 10);
+  EXPECT_TRUE(IsNear(sparks.Position(), struck));
 }
 
 TEST_F(Driving, AShieldedCarPassesThroughATrap) {
