@@ -8,6 +8,7 @@
 #include "screens/tutorial/popup_tutorial.h"
 #include "playtest/targets.h"
 #include "support/game_test.h"
+#include "support/world_test.h"
 
 namespace Ostrel {
 namespace {
@@ -166,6 +167,34 @@ TEST_F(OverlayTest, StopsBlockingWhenItsTargetLeavesTheScreen) {
   target->SetActive(false);
   Play("wait 2");
   EXPECT_TRUE(CanTap("Page/Other"));
+}
+
+// A hand in the 3D scene lifts nothing, and what it points at stays where it is.
+TEST_F(OverlayTest, AHandInTheSceneMovesNothingAndGivesWayToTheNextLift) {
+  const Vec3 place = target->LocalPosition();
+  Object& sign = Object::Create("Sign");
+  sign.SetLocalPosition({4, 2, 9});
+  Object& holder = sign.AddChild("HandHolder");
+  PopupTutorial::PointAt(*target, {}, {1, 1});
+  PopupTutorial& overlay = *PopupTutorial::Instance;
+
+  overlay.AddHandWorldSpace(sign, holder);
+  EXPECT_EQ(overlay.parent.Get(), &sign);
+  EXPECT_EQ(overlay.handParent.Get(), &holder);
+  EXPECT_TRUE(IsNear(target->LocalPosition(), place)) << "the lifted target goes back first";
+  overlay.RemoveHandWorldSpace();
+  EXPECT_EQ(overlay.parent, nullptr);
+  EXPECT_EQ(overlay.handParent, nullptr);
+
+  overlay.AddHandWorldSpace(sign, holder);
+  Play("wait 1.1");
+  EXPECT_EQ(Pointed(), target.Get());
+  EXPECT_EQ(overlay.parent.Get(), target.Get());
+  PopupTutorial::Dismiss();
+  Play("wait 0.5");
+  EXPECT_TRUE(IsNear(target->LocalPosition(), place));
+  EXPECT_TRUE(IsNear(sign.LocalPosition(), {4, 2, 9}));
+  EXPECT_EQ(sign.Get<ui::Canvas>(), nullptr);
 }
 
 }  // namespace
