@@ -21,12 +21,13 @@ class TrapsInARace : public GameTest {
   static CarPlayer& Car() { return *Race().carPlayer; }
   static bool IsWrecked() { return Car().carState == CarBase::CarState::TrapCollision; }
 
-  static TrapBase& Place(const char* kind, float distance) {
+  // In the player's lane, or that far to its side.
+  static TrapBase& Place(const char* kind, float distance, float aside = 0) {
     Object& spawner = Race().map->GetObject().AddChild("Spawner");
     spawner.Add<TrapSpawner>().roadSpline = Race().map->roadSpline;
-    return PlacePiece(
-               spawner,
-               {.kind = kind, .distance = distance, .offset = Car().GetObject().Position().x})
+    return PlacePiece(spawner, {.kind = kind,
+                                .distance = distance,
+                                .offset = Car().GetObject().Position().x + aside})
         .Require<TrapBase>();
   }
 
@@ -60,6 +61,18 @@ TEST_F(TrapsInARace, ABombGoesOffTwoSecondsAfterItIsPickedUp) {
   Play("wait 0.2");
   EXPECT_TRUE(IsWrecked());
   EXPECT_EQ(Car().GetObject().GetInChildren<Bomb>(), nullptr);
+}
+
+TEST_F(TrapsInARace, ABombPadArmsEveryCarThatDrivesOntoIt) {
+  // Astride the player's lane and that of the rival ahead, which keeps straight over it.
+  CarBase& rival = *Race().carComputers.at(0);
+  rival.GetObject().SetActive(true);
+  const float between = (rival.GetObject().Position().x - Car().GetObject().Position().x) / 2;
+  const TrapBase& pad = Place("bomb", 90, between);
+  const auto armed = [](const CarBase& car) { return car.GetObject().GetInChildren<Bomb>(); };
+  ASSERT_TRUE(DriveUntil([&] { return armed(Car()) || IsWrecked(); }));
+  EXPECT_FALSE(pad.objRender->IsActiveSelf());
+  EXPECT_TRUE(armed(rival));
 }
 
 TEST_F(TrapsInARace, TheSquidsInkClearsAfterTwoRealSeconds) {

@@ -187,6 +187,8 @@ TEST_F(Traps, OnlyACarBreaksTheWindow) {
     RunSeconds(0.5f);
   }
   EXPECT_GT(shard.Position().z, kPlace + 15);
+  // Thrown, not spun.
+  EXPECT_TRUE(IsNear(shard.Require<RigidBody>().Spin(), kZero));
 }
 
 TEST_F(Traps, ACarsWallSensorIgnoresOnlyTheZonesThatShowOrActivate) {

@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include <gmock/gmock.h>
 
 #include "engine/os/files.h"
@@ -10,6 +12,7 @@
 namespace Ostrel {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 class Offers : public LobbyFixture {
@@ -66,10 +69,16 @@ TEST_F(Offers, ShowsPricesAndRewardsAndReportsTheView) {
   EXPECT_EQ(TextOf("PopupCarPack/txtNumber#0"), "Nightjar");
   EXPECT_EQ(TextOf("PopupCarPack/txtNumber#1"), "X3000");
 
-  Play("wait 10");
-  const std::string sent = ReadFile(options.dataFolder / "analytics.jsonl").value_or("");
-  EXPECT_THAT(sent, HasSubstr("popup_car_pack"));
-  EXPECT_EQ(sent.find("iap_show"), sent.rfind("iap_show"));
+  // Long enough for the queue to send all it holds, two seconds an item.
+  Play("wait 30");
+  std::vector<std::string> views;
+  std::istringstream sent(ReadFile(options.dataFolder / "analytics.jsonl").value_or(""));
+  for (std::string line; std::getline(sent, line);) {
+    if (line.find(R"("iap_show")") != std::string::npos) views.push_back(line);
+  }
+  EXPECT_THAT(
+      views, ElementsAre(HasSubstr(
+                 R"({"status_show":"click","product_name":"car_pack","point":"popup_car_pack"})")));
 }
 
 TEST_F(Offers, RemoveAdsOffersOnlyBetterPacks) {

@@ -3,6 +3,7 @@
 #include "screens/rewards/popup_collect_item.h"
 #include "screens/rewards/popup_reward.h"
 #include "support/lobby_test.h"
+#include "support/world_test.h"
 
 namespace Ostrel {
 namespace {
@@ -54,7 +55,21 @@ TEST_F(Rewards, WhatIsFlyingOrQueuedIsPaidOnceBeforeASave) {
 TEST_F(Rewards, IconsWithNoCounterFadeAndOtherKindsAddNothing) {
   Fly(ItemType::Ticket, 2);
   Fly(ItemType::Coin, 0);
-  Play("wait 2");
+  Play("wait 0.3");
+  const auto icons = PopupCollectItem::Instance->parent->GetAllInChildren<Item>();
+  ASSERT_EQ(icons.size(), 2u);
+  std::vector<Vec3> popped;
+  for (const auto& icon : icons) popped.push_back(icon->GetObject().Position());
+
+  // Half way through the fade of both.
+  Play("wait 0.7");
+  for (size_t i = 0; i < icons.size(); ++i) {
+    const Object& icon = icons[i]->GetObject();
+    EXPECT_TRUE(IsNear(icon.Position(), popped[i])) << "no counter to fly to";
+    EXPECT_GT(icon.LocalScale().x, 1.05f);
+    EXPECT_LT(icons[i]->canvasGroup->alpha, 0.95f);
+  }
+  Play("wait 1");
   EXPECT_EQ(IconsInFlight(), 0);
   EXPECT_EQ(Wallet().ticket + Wallet().coin, 0);
 }

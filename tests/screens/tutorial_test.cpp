@@ -6,8 +6,10 @@
 #include "engine/ui/interface.h"
 #include "screens/kit/buttons.h"
 #include "screens/tutorial/popup_tutorial.h"
+#include "screens/tutorial/test_aid.h"
 #include "playtest/targets.h"
 #include "support/game_test.h"
+#include "support/world_test.h"
 
 namespace Ostrel {
 namespace {
@@ -166,6 +168,62 @@ TEST_F(OverlayTest, StopsBlockingWhenItsTargetLeavesTheScreen) {
   target->SetActive(false);
   Play("wait 2");
   EXPECT_TRUE(CanTap("Page/Other"));
+}
+
+// A hand in the 3D scene lifts nothing, and what it points at stays where it is.
+TEST_F(OverlayTest, AHandInTheSceneMovesNothingAndGivesWayToTheNextLift) {
+  const Vec3 place = target->LocalPosition();
+  Object& sign = Object::Create("Sign");
+  sign.SetLocalPosition({4, 2, 9});
+  Object& holder = sign.AddChild("HandHolder");
+  PopupTutorial::PointAt(*target, {}, {1, 1});
+  PopupTutorial& overlay = *PopupTutorial::Instance;
+
+  overlay.AddHandWorldSpace(sign, holder);
+  EXPECT_EQ(overlay.parent.Get(), &sign);
+  EXPECT_EQ(overlay.handParent.Get(), &holder);
+  EXPECT_TRUE(IsNear(target->LocalPosition(), place)) << "the lifted target goes back first";
+  overlay.RemoveHandWorldSpace();
+  EXPECT_EQ(overlay.parent, nullptr);
+  EXPECT_EQ(overlay.handParent, nullptr);
+
+  overlay.AddHandWorldSpace(sign, holder);
+  Play("wait 1.1");
+  EXPECT_EQ(Pointed(), target.Get());
+  EXPECT_EQ(overlay.parent.Get(), target.Get());
+  PopupTutorial::Dismiss();
+  Play("wait 0.5");
+  EXPECT_TRUE(IsNear(target->LocalPosition(), place));
+  EXPECT_TRUE(IsNear(sign.LocalPosition(), {4, 2, 9}));
+  EXPECT_EQ(sign.Get<ui::Canvas>(), nullptr);
+}
+
+class TestAid : public WorldTest {};
+
+TEST_F(TestAid, LogsEachBlowAsItsFirstNormalTimesTheImpulse) {
+  struct Witness : Component {
+    void OnContactStarted(const Collision& blow) override {
+      pushes.push_back(blow.points.front().normal * glm::length(blow.impulse));
+    }
+    std::vector<Vec3> pushes;
+  };
+  Object::Create("Floor").Add<Collider>(Geometry::Box({20, 1, 20}, {0, -0.5f, 0}));
+  Object& ball = Object::Create("Ball");
+  ball.SetPosition({0, 2, 0});
+  ball.Add<Collider>(Geometry::Sphere(0.5f));
+  RigidBody& body = ball.Add<RigidBody>();
+  body.useGravity = false;
+  body.SetVelocity(kDown * 10.0f);
+  const Witness& witness = ball.Add<Witness>();
+  ball.Add<Ostrel::Test>();
+  Object::Create("Loose").Add<Ostrel::Test>();
+  RunSeconds(0.5f);
+
+  ASSERT_EQ(witness.pushes.size(), 1u);
+  const Vec3 push = witness.pushes.front();
+  EXPECT_GT(push.y, 1);
+  EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr(
+                                fmt::format("({:.2f}, {:.2f}, {:.2f})", push.x, push.y, push.z))));
 }
 
 }  // namespace

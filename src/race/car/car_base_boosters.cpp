@@ -62,8 +62,7 @@ void CarBase::SetupNitroEffectObject(Object& effect) {
 void CarBase::SetupSmokeEffectObject(Object& effect) { Replace(smokeEffect, effect); }
 
 void CarBase::SpawnHitToWall(Vec3 position) {
-  // Carried along, or the camera would be past them before they were seen.
-  Pools::Spawn(PoolKeys::hit_wall, hitToWallTemplate, position, tfBodyRotate.Get());
+  Pools::Spawn(PoolKeys::hit_wall, hitToWallTemplate, position);
 }
 
 void CarBase::OnContactStarted(const Collision& collision) {

@@ -201,8 +201,6 @@ void GamePlay::Vibrate(int value) {
 void GamePlay::ChangeCameraEndPoint() {
   camera->SetRigActive(false);
   map->end->SetActiveCamera(true);
-  // From the front the field is a bunch, and its names would lie on top of each other.
-  for (const Ref<CarBase>& car : carComputers) car->carInfo->GetObject().SetActive(false);
 }
 
 void GamePlay::MoveToEndPoint() { carPlayer->ChangeCarState(CarBase::CarState::MoveToEndPoint); }

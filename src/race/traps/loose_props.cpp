@@ -6,8 +6,6 @@ namespace Ostrel {
 namespace {
 
 constexpr float kGravity = 9.81f;
-// In degrees a second for each unit that a piece lies off its goal's line.
-constexpr float kTumble = 40;
 
 }  // namespace
 
@@ -41,7 +39,6 @@ void TestWindow::OnZoneEntered(Collider& other) {
     const Vec3 way = direc->Position() - body->GetObject().Position();
     body->SetKinematic(false);
     body->AddForce(way * mass);
-    body->SetSpin(glm::cross(way, direc->Forward()) * kTumble);
   }
 }
 

@@ -19,9 +19,10 @@ using namespace Trim;
 constexpr char kBombTemplate[] = "Statuses/Bomb";
 constexpr char kBlastTemplate[] = "Effects/BombBlast";
 
-// It hangs under what is drawn, so that a pad that has vanished catches nobody.
+// Beside what is drawn, not under it: a pad that has been used and vanished still catches every
+// car that comes after.
 TrapCollider& AddPadTrigger(PieceSite& site, float width) {
-  Object& trigger = site.body.AddChild("Trigger");
+  Object& trigger = site.root.AddChild("Trigger");
   trigger.layer = Layer::Trap;
   trigger.Add<Collider>(Geometry::Box({width, 3, width}, kUp * 1.5f), Collider::Kind::Trigger);
   return trigger.Add<TrapCollider>();

@@ -9,7 +9,7 @@ namespace Ostrel {
 
 class Bomb : public StatusBase {};
 
-// Hands a bomb to every car that enters its collider, and vanishes.
+// Hands a bomb to every car that enters its collider. It vanishes at the first, but stays armed.
 class Trap_Bomb : public TrapBase {
  public:
   Ref<TrapCollider> trapCollider;
@@ -21,7 +21,8 @@ class Trap_Bomb : public TrapBase {
   void OnEnter(Collider& other);
 };
 
-// Squirts ink over the player's screen, and vanishes. Computer cars pass it by.
+// Squirts ink over the player's screen each time the player drives in, and vanishes at the first.
+// Computer cars pass it by.
 class Trap_SquidAttack : public TrapBase {
  public:
   Ref<TrapCollider> trapCollider;

@@ -53,6 +53,8 @@ void ItemCarMaterialUpgrade::Init(CarMaterialUpgradeType part, CarPrefs& car,
   if (IsTutorialRow()) {
     car.wheelUpgradeLevel = 0;
     TopUpCoinsTo(kTutorialCoins);
+    // Wide and low, to light this row's button alone: a round hole would light the rear row's
+    // too, which the dim layer keeps from being tapped.
     PopupTutorial::PointAt(*objButtonUpgrade, {6, 80}, {1.6f, 0.85f});
   }
   UpdateUI();

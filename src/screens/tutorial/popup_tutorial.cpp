@@ -32,7 +32,7 @@ void PopupTutorial::Init() {
   holeMask->Hide();
   RemoveCanvas();
   // Nothing is dimmed yet, so this does not show; it lets a quick player go on without waiting.
-  AddCanvas(*target, step.hand);
+  AddCanvas(*target, *target, step.hand);
 
   waiting.Stop();
   const float seconds = step.delay ? step.delay->timeDelay : timeDelayDefault;
@@ -44,7 +44,8 @@ void PopupTutorial::ShowPieces() {
   tapContinue->SetData(step.tapContinue);
   tutorialContent->SetData(step.content);
   holeMask->SetData(step.hole);
-  handTut->SetData(*target, step.hand);
+  AddCanvas(*target, *target, step.hand);
+  handTut->SetData(*handParent, step.hand);
   if (step.delay) step.delay->OnComplete();
 }
 
@@ -59,23 +60,42 @@ void PopupTutorial::OnFrame() {
   holeMask->GetObject().SetActive(target && target->IsActiveInHierarchy());
 }
 
-void PopupTutorial::AddCanvas(Object& lifted, const std::optional<HandTutData>& handTutData) {
-  if (parent.Get() != &lifted) {
+void PopupTutorial::AddCanvas(Object& lifted, Object& handHolder,
+                              const std::optional<HandTutData>& handTutData) {
+  if (parent.Get() != &lifted || !liftCanvas) {
     RemoveCanvas();
     parent = lifted;
     liftCanvas = lifted.Add<ui::Canvas>(kLiftedOrder);
     restingDepth = lifted.LocalPosition().z;
     SetDepth(lifted, restingDepth - kLiftDepth);
   }
+  handParent = handHolder;
   liftCanvas->takesTouch = handTutData && handTutData->enableClick;
 }
 
 void PopupTutorial::RemoveCanvas() {
   handTut->Hide();
-  if (!parent) return;
-  liftCanvas->Destroy();
-  SetDepth(*parent, restingDepth);
+  RemoveHandWorldSpace();
+}
+
+void PopupTutorial::AddHandWorldSpace(Object& pointed, Object& handHolder) {
+  PutBack();
+  parent = pointed;
+  handParent = handHolder;
+}
+
+// Whatever was lifted goes back first: it would otherwise stay above the dim layer for good.
+void PopupTutorial::RemoveHandWorldSpace() {
+  PutBack();
   parent = nullptr;
+  handParent = nullptr;
+}
+
+void PopupTutorial::PutBack() {
+  if (!liftCanvas) return;
+  liftCanvas->Destroy();
+  liftCanvas = nullptr;
+  if (parent) SetDepth(*parent, restingDepth);
 }
 
 }  // namespace Ostrel

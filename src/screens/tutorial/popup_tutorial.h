@@ -28,8 +28,14 @@ class PopupTutorial : public Framework::Popup<PopupTutorial> {
                       std::optional<DelayData> delay = {});
 
   void ButtonClose() { Dismiss(); }
-  void AddCanvas(Object& target, const std::optional<HandTutData>& handTutData);
+  // Lifts `lifted` above the dim layer, and remembers where the hand goes.
+  void AddCanvas(Object& lifted, Object& handHolder, const std::optional<HandTutData>& handTutData);
+  // Puts the lifted object back where it was, and takes the hand away.
   void RemoveCanvas();
+  // For a hand that points at something in the 3D scene, which cannot be lifted: remembers the
+  // target and the hand's holder, and lifts nothing.
+  void AddHandWorldSpace(Object& pointed, Object& handHolder);
+  void RemoveHandWorldSpace();
 
   void Init() override;
   void Hide() override;
@@ -41,16 +47,19 @@ class PopupTutorial : public Framework::Popup<PopupTutorial> {
   Ref<TapContinue> tapContinue;
   // The wait before a step's pieces appear, unless the step gives its own.
   float timeDelayDefault = 1;
+  // The step's target, and the object the hand hangs from; read only.
+  Ref<Object> parent, handParent;
 
  private:
   void ShowPieces();
+  // Undoes the lift, if there is one.
+  void PutBack();
 
   Ref<Object> target;
   TutorialStep step;
   RoutineHandle waiting;
 
-  // The lifted object, and what it takes to put it back.
-  Ref<Object> parent;
+  // Set while `parent` is lifted, with what it takes to put it back.
   Ref<ui::Canvas> liftCanvas;
   float restingDepth = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/os/device.h"
+#include "framework/effects/delay_despawn.h"
 #include "race/camera/race_camera.h"
 #include "race/car/apply_gravity.h"
 #include "race/car/car_audio.h"
@@ -172,6 +173,19 @@ TEST_F(Driving, TheCameraHoldsStillFromADeathToTheRevivalAndArrivesRigidlyEachTi
   EXPECT_EQ(damping(), kZero);
   session->Wait(0.2f);
   EXPECT_EQ(damping(), smooth);
+}
+
+TEST_F(Driving, SparksStayWhereTheyFlewAsTheCarDrivesOn) {
+  Build();
+  StartAlone();
+  session->Wait(3);
+  const Vec3 struck = Player().GetObject().Position() + kUp;
+  Player().SpawnHitToWall(struck);
+  const Object& sparks = World::FindComponent<Framework::DelayDespawn>()->GetObject();
+  session->Wait(0.5f);
+  ASSERT_TRUE(sparks.IsActiveInHierarchy());
+  ASSERT_GT(glm::distance(Player().GetObject().Position(), struck), 10);
+  EXPECT_TRUE(IsNear(sparks.Position(), struck));
 }
 
 TEST_F(Driving, AShieldedCarPassesThroughATrap) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/audio/audio.h"
+#include "race/car/car_info.h"
 #include "../driving/race_test.h"
 
 namespace Ostrel {
@@ -27,6 +28,15 @@ TEST_F(Finish, PlacesGoByTheOrderOfCrossingAndLaterCarsRollLess) {
   EXPECT_EQ(end.GetPlayerRank(), 4);
   EXPECT_EQ(end.GetCarComputerCompleted(Computer(0)), 2);
   EXPECT_EQ(end.GetCarComputerCompleted(Computer(3)), 6);
+}
+
+TEST_F(Finish, TheRivalsKeepTheirNamesInViewOfTheFinishCamera) {
+  Build(R"({"length": 750})");
+  Start();
+  Await([] { return Player().HasFinished(); });
+  for (const Ref<CarBase>& car : Race().carComputers) {
+    EXPECT_TRUE(car->carInfo->GetObject().IsActiveSelf()) << car->rankInfo->name;
+  }
 }
 
 TEST_F(Finish, TheCrowdCheersASecondLaterUnlessTheRaceIsDiscarded) {
