@@ -98,6 +98,25 @@ TEST_F(GarageProgressTest, StarBonusesCountUpToTheStarsOwned) {
   EXPECT_THAT((std::array{speed, handling, acc}), ElementsAre(141 + 4, 100, 109));
 }
 
+TEST_F(GarageProgressTest, StarBonusesTakeEveryRowReachedInWholeNumbers) {
+  DB_LightUpStar& bonuses = DataConnector::Instance().DB_LightUpStar;
+  bonuses.Clear();
+  bonuses.Edit(0) = {0, "", 9, 50, StatsType::Speed, MathType::Plus};
+  bonuses.Edit(1) = {1, "", 2, 13, StatsType::Speed, MathType::Mul};
+  bonuses.Edit(2) = {2, "", 1, 5, StatsType::Handling, MathType::Plus};
+  const struct {
+    int value;
+    int stat;
+  } cases[] = {{900, 900 + 117}, {100, 100 + 13}, {7, 7}};
+  Car().starLevel = 3;
+  for (const auto& c : cases) {
+    int speed = c.value, handling = 10, acc = 10;
+    Garage().GetLightUpStarData(speed, handling, acc);
+    EXPECT_EQ(speed, c.stat) << c.value;
+    EXPECT_EQ(handling, 15) << c.value;
+  }
+}
+
 TEST_F(GarageProgressTest, ClaimsCountTowardsTheSevenDayEvent) {
   CarPrefs& fourStars = *Garage().GetCarPrefs(4);
   fourStars.starLevel = 2;
