@@ -82,6 +82,29 @@ TEST_F(GarageProgressTest, ACarEvolvesUpToItsTopStar) {
   EXPECT_EQ(Car().GetNextUpgradeCarData(), (NextUpgrade{false, 3, 5, 5, 5}));
 }
 
+TEST_F(GarageProgressTest, AHandEditedCarRowKeepsTheCarAtAStarAndItsPriceWithinReach) {
+  DB_Car_Model& row = DataConnector::Instance().DB_Car.Edit(0);
+  row.max_star = 0;
+  Car().starLevel = 2;
+  Relaunch("2027-01-31");
+  EXPECT_EQ(Car().starLevel, 1);
+  Car().Evolution();
+  EXPECT_EQ(Car().starLevel, 1);
+
+  const struct {
+    float price;
+    int whole;
+  } cases[] = {{12.9f, 12},
+               {3e9f, std::numeric_limits<int>::max()},
+               {-3e9f, std::numeric_limits<int>::min()}};
+  for (const auto& c : cases) {
+    row.price = c.price;
+    DataConnector::Instance().DB_CarMaterial.Edit(1).price = c.price;
+    EXPECT_EQ(row.Price(), c.whole) << c.price;
+    EXPECT_EQ(Tables().DB_CarMaterial.GetModelByCount(1).Price(), c.whole) << c.price;
+  }
+}
+
 TEST_F(GarageProgressTest, StarBonusesCountUpToTheStarsOwned) {
   DB_LightUpStar& bonuses = DataConnector::Instance().DB_LightUpStar;
   bonuses.Clear();
