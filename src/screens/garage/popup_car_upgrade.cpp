@@ -75,7 +75,7 @@ void ItemCarMaterialUpgrade::UpdateUI() {
 }
 
 void ItemCarMaterialUpgrade::ButtonUpgrade() {
-  if (carPrefs->GetEquipmentLevel(statsType).AtTop()) return;
+  if (!carPrefs || carPrefs->GetEquipmentLevel(statsType).AtTop()) return;
   if (IsTutorialRow()) TopUpCoinsTo(price);
   if (!PayCoinsOrOfferShop(price)) return;
   onUpgrade(*this);
@@ -90,6 +90,9 @@ void PopupCarUpgrade::Show(Action<bool, MaterialType> onClose) {
 void PopupCarUpgrade::Init() {
   BasePopup::Init();
   carPrefs = Progress().GameCarPrefs.SelectedCar();
+  // A save or a table edited by hand may leave no car: then nothing is offered for coins.
+  objBGUpgrade->SetActive(carPrefs != nullptr);
+  objBGEvolution->SetActive(false);
   if (!carPrefs) return;
   isMaxLevel = false;
   UpdateUI();
@@ -136,6 +139,7 @@ void PopupCarUpgrade::UpdateUI_Evolution() {
 }
 
 void PopupCarUpgrade::OnUpgrade(ItemCarMaterialUpgrade& row) {
+  if (!carPrefs) return;
   if (carPrefs->Upgrade(row.statsType)) {
     isMaxLevel = true;
     materialType = PartOfStat(row.statsType);
@@ -152,7 +156,8 @@ void PopupCarUpgrade::OnUpgrade(ItemCarMaterialUpgrade& row) {
 }
 
 void PopupCarUpgrade::ButtonEvolution() {
-  if (!carPrefs->NeedEvolution() || !PayCoinsOrOfferShop(carPrefs->PriceSegment().statsEvolution))
+  if (!carPrefs || !carPrefs->NeedEvolution() ||
+      !PayCoinsOrOfferShop(carPrefs->PriceSegment().statsEvolution))
     return;
   carPrefs->Evolution();
   UpdateUI();
