@@ -35,6 +35,7 @@ void UseSettings(const Settings& settings) {
 Game::Game(const LaunchOptions& options) {
   Device::KeepHeapCompact();
   Random::Game() = Random(options.seed);
+  Random::Presentation() = Random(Random(options.seed).Next());
   world.SetScreenSize(PortraitPicture(options.size).size);
   SetUpDevice(options);
   UseSettings(options.settings);

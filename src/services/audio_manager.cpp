@@ -12,7 +12,8 @@ void AudioManager::OnCreate() {
 }
 
 std::string_view AudioManager::Pick(const std::vector<std::string_view>& clips) {
-  return clips.empty() ? "" : clips[Random::Game().Range(0, static_cast<int>(clips.size()))];
+  return clips.empty() ? ""
+                       : clips[Random::Presentation().Range(0, static_cast<int>(clips.size()))];
 }
 
 void AudioManager::StartMusic(const std::vector<std::string_view>& clips) {

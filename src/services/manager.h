@@ -99,7 +99,7 @@ class Manager : public Framework::SingletonDontDestroy<Manager> {
   bool MayShowInterstitial() const;
   void PlayAdBreak(const std::string& adUnitId);
   void RewardAdBreak();
-  void EndAdBreak() { ChangeTimeScale(false); }
+  void EndAdBreak();
 
   std::vector<Ref<CurrencyCounter>> lstCurrencyBase;
 };

@@ -5,6 +5,7 @@
 #include "services/ads/ad_mediation_manager.h"
 #include "services/manager.h"
 #include "services/screen_openers.h"
+#include "services/startup/force_update_manager.h"
 
 namespace Ostrel {
 namespace {
@@ -12,6 +13,12 @@ namespace {
 constexpr int kAdBreakCoins = 50;
 
 AdMediationManager& Ads() { return AdMediationManager::Instance(); }
+
+// Its notice stops the game for good, and nothing may start it again behind it.
+bool UpdateIsForced() {
+  const Ref<ForceUpdateManager> update = ForceUpdateManager::Existing();
+  return update && update->active;
+}
 
 }  // namespace
 
@@ -61,6 +68,7 @@ void Manager::OnAppPause(bool paused) {
 
 void Manager::ShowInterstitialAdBreak(const std::string& adUnitId) {
   const ScreenOpeners& screens = ScreenOpeners::Get();
+  if (UpdateIsForced()) return;
   if (!MayShowInterstitial() || !Ads().IsShowPopupAdsBreak(adUnitId)) return;
   // The break's gift would take over an open reward screen, and whoever waits on that with it.
   if (ScreenOpeners::Ask(screens.isTutorialOpen) || ScreenOpeners::Ask(screens.isRewardOpen)) {
@@ -74,6 +82,11 @@ void Manager::ShowInterstitialAdBreak(const std::string& adUnitId) {
 void Manager::PlayAdBreak(const std::string& adUnitId) {
   Ads().ShowInterstitialAd(adUnitId, {*this, &Manager::RewardAdBreak},
                            {*this, &Manager::EndAdBreak});
+}
+
+void Manager::EndAdBreak() {
+  // An update forced in the meantime keeps the game stopped.
+  if (!UpdateIsForced()) ChangeTimeScale(false);
 }
 
 void Manager::RewardAdBreak() {

@@ -5,6 +5,7 @@
 #include "data/keys.h"
 #include "services/ads/ad_mediation_manager.h"
 #include "services/manager.h"
+#include "services/startup/force_update_manager.h"
 #include "screens/overlays/popup_block_operation.h"
 #include "screens/rewards/popup_reward.h"
 #include "race/car/car_player.h"
@@ -101,6 +102,26 @@ TEST_F(AdsInPlayTest, TheTutorialAndTheSecondNetworkEachPreventABreak) {
   Progress().RemotePrefs.OnSecondAdNetwork = 1;
   Play(kLongAbsence);
   EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(AdsInPlayTest, NoBreakStartsTheGameAgainBehindAForcedUpdate) {
+  for (const bool duringBreak : {false, true}) {
+    Start();
+    Play("press 0.5 0.7\n wait 2");
+    if (duringBreak) Play(kLongAbsence);
+    Progress().RemotePrefs.lst_version_need_force_update = {"all"};
+    Platform::Get().settings.storeUpdateAvailable = true;
+    ForceUpdateManager::Instance().CheckForceUpdate();
+    Play("until PopupForceUpdate");
+    if (duringBreak) Play("tap PopupReward/ButtonClose\n gone PopupReward");
+    const double gameTime = Time::Now();
+
+    EXPECT_EQ(Play(kLongAbsence), "") << duringBreak;
+    Play("wait 5");
+    EXPECT_FALSE(IsActive("PopupReward")) << duringBreak;
+    EXPECT_EQ(Time::Now(), gameTime) << duringBreak;
+    EXPECT_TRUE(IsActive("PopupForceUpdate")) << duringBreak;
+  }
 }
 
 TEST_F(AdsInPlayTest, AVideoInMidRaceStopsEveryCarUntilItIsWatchedAndClosed) {

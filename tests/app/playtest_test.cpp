@@ -70,15 +70,19 @@ TEST_F(PlaytestTest, TapSwipesAListToReachItsTargetAndPressesNothingOnTheWay) {
 }
 
 TEST_F(PlaytestTest, TheSameSeedGivesTheSameGame) {
-  const auto saveAfterMonkey = [this](const char* name) {
+  // With music and sounds or without: they draw numbers of their own.
+  const auto saveAfterMonkey = [this](const char* name, bool heard) {
     options.dataFolder = folder / name;
+    Launch();
+    Progress().GameSettingPrefs.music = Progress().GameSettingPrefs.sound = heard;
     EnterRaceScene();
     Play("monkey 150");
     const std::string state = fmt::format("{} {}", Time::Frame(), Random::Game().Next());
+    Progress().GameSettingPrefs.music = Progress().GameSettingPrefs.sound = true;
     Quit();
     return state + ReadFile(options.dataFolder / "prefs.json").value();
   };
-  EXPECT_EQ(saveAfterMonkey("first"), saveAfterMonkey("second"));
+  EXPECT_EQ(saveAfterMonkey("first", true), saveAfterMonkey("second", false));
 }
 
 }  // namespace

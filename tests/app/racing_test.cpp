@@ -40,11 +40,13 @@ TEST_F(Racing, ThreeRacesByTouchLeaveLevelFourAndTheirPrizesInTheSave) {
 }
 
 TEST_F(Racing, TheSameSeedAndScriptGiveTheSameRace) {
-  const auto race = [&](uint64_t seed, const char* dataFolder) {
+  // Music and sounds draw numbers of their own, and must leave the race as it is.
+  const auto race = [&](uint64_t seed, const char* dataFolder, bool heard) {
     Quit();
     options.seed = seed;
     options.dataFolder = folder / dataFolder;
     LaunchAtLevel(12);
+    Progress().GameSettingPrefs.music = Progress().GameSettingPrefs.sound = heard;
     std::string trace = Play("home\n drive");
     for (const Ref<CarBase>& car : GamePlay::Instance->carComputers) {
       const Vec3 at = car->GetObject().Position();
@@ -52,9 +54,9 @@ TEST_F(Racing, TheSameSeedAndScriptGiveTheSameRace) {
     }
     return trace;
   };
-  const std::string first = race(5, "first");
-  EXPECT_EQ(race(5, "second"), first);
-  EXPECT_NE(race(6, "third"), first);
+  const std::string first = race(5, "first", true);
+  EXPECT_EQ(race(5, "second", false), first);
+  EXPECT_NE(race(6, "third", true), first);
 }
 
 TEST_F(Racing, AFourthLevelLeadsThroughTheGachaAndTheRewardBarToTheNextRace) {

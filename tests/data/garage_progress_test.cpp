@@ -82,6 +82,29 @@ TEST_F(GarageProgressTest, ACarEvolvesUpToItsTopStar) {
   EXPECT_EQ(Car().GetNextUpgradeCarData(), (NextUpgrade{false, 3, 5, 5, 5}));
 }
 
+TEST_F(GarageProgressTest, AHandEditedCarRowKeepsTheCarAtAStarAndItsPriceWithinReach) {
+  DB_Car_Model& row = DataConnector::Instance().DB_Car.Edit(0);
+  row.max_star = 0;
+  Car().starLevel = 2;
+  Relaunch("2027-01-31");
+  EXPECT_EQ(Car().starLevel, 1);
+  Car().Evolution();
+  EXPECT_EQ(Car().starLevel, 1);
+
+  const struct {
+    float price;
+    int whole;
+  } cases[] = {{12.9f, 12},
+               {3e9f, std::numeric_limits<int>::max()},
+               {-3e9f, std::numeric_limits<int>::min()}};
+  for (const auto& c : cases) {
+    row.price = c.price;
+    DataConnector::Instance().DB_CarMaterial.Edit(1).price = c.price;
+    EXPECT_EQ(row.Price(), c.whole) << c.price;
+    EXPECT_EQ(Tables().DB_CarMaterial.GetModelByCount(1).Price(), c.whole) << c.price;
+  }
+}
+
 TEST_F(GarageProgressTest, StarBonusesCountUpToTheStarsOwned) {
   DB_LightUpStar& bonuses = DataConnector::Instance().DB_LightUpStar;
   bonuses.Clear();
@@ -96,6 +119,25 @@ TEST_F(GarageProgressTest, StarBonusesCountUpToTheStarsOwned) {
   int speed = 123, handling = 100, acc = 100;
   Garage().GetLightUpStarData(speed, handling, acc);
   EXPECT_THAT((std::array{speed, handling, acc}), ElementsAre(141 + 4, 100, 109));
+}
+
+TEST_F(GarageProgressTest, StarBonusesTakeEveryRowReachedInWholeNumbers) {
+  DB_LightUpStar& bonuses = DataConnector::Instance().DB_LightUpStar;
+  bonuses.Clear();
+  bonuses.Edit(0) = {0, "", 9, 50, StatsType::Speed, MathType::Plus};
+  bonuses.Edit(1) = {1, "", 2, 13, StatsType::Speed, MathType::Mul};
+  bonuses.Edit(2) = {2, "", 1, 5, StatsType::Handling, MathType::Plus};
+  const struct {
+    int value;
+    int stat;
+  } cases[] = {{900, 900 + 117}, {100, 100 + 13}, {7, 7}};
+  Car().starLevel = 3;
+  for (const auto& c : cases) {
+    int speed = c.value, handling = 10, acc = 10;
+    Garage().GetLightUpStarData(speed, handling, acc);
+    EXPECT_EQ(speed, c.stat) << c.value;
+    EXPECT_EQ(handling, 15) << c.value;
+  }
 }
 
 TEST_F(GarageProgressTest, ClaimsCountTowardsTheSevenDayEvent) {

@@ -1,6 +1,7 @@
 #include "engine/os/device.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/builder.h"
 #include "framework/effects/delay_despawn.h"
 #include "framework/effects/gold_manager.h"
@@ -24,7 +25,7 @@ class Widgets : public WorldTest {
   ui::Builder root = ui::Canvas::Create("Canvas").GetObject();
 };
 
-TEST_F(Widgets, ADropDownFoldsOutAndHidesItsButtonsOnceTheyAreBack) {
+TEST_F(Widgets, ADropDownFoldsItsButtonsOutAndBackAndLeavesOtherTweensRunning) {
   Ref<SettingDropDown> menu;
   Ref<Object> child;
   World::Build([&] {
@@ -37,6 +38,11 @@ TEST_F(Widgets, ADropDownFoldsOutAndHidesItsButtonsOnceTheyAreBack) {
   });
   EXPECT_FALSE(child->IsActiveSelf());
 
+  // Another screen's closing, which the toggles must leave running.
+  Object& other = Object::Create("Other");
+  bool closed = false;
+  Tweens::Scale(other, 0, 0.8f).OnComplete({other, [&closed] { closed = true; }});
+
   menu->ButtonSetting();
   EXPECT_EQ(child->LocalPosition().y, 500);
   RunSeconds(0.5f);
@@ -46,6 +52,7 @@ TEST_F(Widgets, ADropDownFoldsOutAndHidesItsButtonsOnceTheyAreBack) {
   EXPECT_TRUE(child->IsActiveSelf());
   RunSeconds(0.1f);
   EXPECT_FALSE(child->IsActiveSelf());
+  EXPECT_TRUE(closed);
 }
 
 TEST_F(Widgets, TheCanvasMatchesWidthFromARatioOfOnePointEight) {

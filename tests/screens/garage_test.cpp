@@ -166,6 +166,44 @@ TEST_F(GarageTest, EveryCarCanBeObtained) {
       "tap PopupCarSetup/ButtonBackToStorage\n until PopupStorage");
 }
 
+TEST_F(GarageTest, TheFreeWheelStepGoesOnWhenTheCarListsNoSecondWheel) {
+  EnterGarage(0);
+  Progress().TutorialPrefs.curState = TutState::UnlockFreeWheel;
+  Garage().SelectedCar()->wheelUnlocked = true;
+  DB_CarMaterial& parts = DataConnector::Instance().DB_CarMaterial;
+  for (int id = 0; id < parts.Count(); ++id) {
+    DB_CarMaterial_Model& part = parts.Edit(id);
+    if (part.materialType == MaterialType::Wheel) part.show_in_garage = part.material_id == 0;
+  }
+  Play("tap PopupStorage/ButtonWheel\n wait 1");
+  EXPECT_TRUE(IsActive("PopupStorage/ButtonClick#0"));
+  EXPECT_FALSE(IsActive("PopupStorage/ButtonClick#1"));
+}
+
+TEST_F(GarageTest, WithoutASelectedCarTheGarageAndTheUpgradesChangeNothing) {
+  Launch();
+  Play("home");
+  Garage().carSelectedID = 99;
+  PopupStorage::Show(true, MaterialType::Wheel, {}, {}, {});
+  PopupStorage& garage = *PopupStorage::Instance;
+  garage.ButtonCar();
+  garage.ButtonPart(MaterialType::Paint);
+  garage.ButtonUnlock_Coin();
+  garage.ButtonUnlock_Video();
+  garage.ButtonUnlock_Free();
+  garage.ButtonCarSetup();
+  PopupStorage::Dismiss();
+
+  Wallet().coin = 100'000;
+  PopupCarUpgrade::Show({});
+  for (const Ref<ItemCarMaterialUpgrade>& row :
+       PopupCarUpgrade::Instance->lstItemCarMaterialUpgrade)
+    row->ButtonUpgrade();
+  PopupCarUpgrade::Instance->ButtonEvolution();
+  EXPECT_FALSE(IsActive("PopupCarUpgrade/ButtonUpgrade"));
+  EXPECT_EQ(Wallet().coin, 100'000);
+}
+
 TEST_F(GarageTest, AStatAddsUpBasePartLadderAndStarBonus) {
   Launch();
   DataConnector& tables = DataConnector::Instance();

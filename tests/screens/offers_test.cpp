@@ -4,10 +4,13 @@
 
 #include "engine/os/files.h"
 #include "data/data_connector.h"
+#include "services/manager.h"
 #include "services/screen_openers.h"
 #include "services/ui_manager.h"
 #include "screens/lobby_fixture.h"
 #include "screens/offers/popup_free_booster_pack.h"
+#include "screens/overlays/popup_block_operation.h"
+#include "screens/overlays/popup_fade.h"
 
 namespace Ostrel {
 namespace {
@@ -164,6 +167,36 @@ TEST_F(Offers, FloatingRemoveAdsButtonShowsOnlyOverOtherScreens) {
   CloseReward();
   EXPECT_TRUE(IsActive("PopupVIPPack"));
   EXPECT_FALSE(IsActive(kButton));
+}
+
+TEST_F(Offers, FloatingRemoveAdsButtonStaysOffTheTabsWhateverPassesOverThem) {
+  constexpr char kButton[] = "NoAdsButton/ButtonClick";
+  const std::pair<const char*, std::function<void()>> overlays[] = {
+      {"toast", [] { ScreenOpeners::Get().notification("A toast"); }},
+      {"flying coins",
+       [] {
+         Manager::Instance().CollectReward({ItemType::Coin, 10}, nullptr, nullptr);
+       }},
+      {"input block", [] { PopupBlockOperation::Show(0.5f, &PopupBlockOperation::Dismiss); }},
+      {"fade", [] { PopupFade::Show(false, {}); }},
+  };
+  EnterLobby();
+  for (const auto tab :
+       {FutureMainMenuType::Quest, FutureMainMenuType::Shop, FutureMainMenuType::Home}) {
+    OpenTab(tab);
+    for (const auto& [overlay, open] : overlays) {
+      open();
+      Play("wait 0.2");
+      EXPECT_FALSE(IsActive(kButton)) << overlay << " over tab " << static_cast<int>(tab);
+      Play("wait 2");
+      EXPECT_FALSE(IsActive(kButton)) << "after " << overlay << " on tab " << static_cast<int>(tab);
+    }
+  }
+
+  Play("tap PopupMainMenu/ButtonVipPack\n until PopupVIPPack");
+  ScreenOpeners::Get().notification("A toast");
+  Play("wait 0.2");
+  EXPECT_TRUE(IsActive(kButton));
 }
 
 }  // namespace

@@ -13,7 +13,10 @@ class WorldTest : public testing::Test {
  protected:
   static constexpr float kFrameSeconds = 1.0f / 60;
 
-  WorldTest() { Random::Game() = Random(1); }
+  WorldTest() {
+    Random::Game() = Random(1);
+    Random::Presentation() = Random(2);
+  }
   ~WorldTest() override { EXPECT_EQ(world.FaultCount(), expectedFaults); }
 
   void RunFrames(int count = 1) {

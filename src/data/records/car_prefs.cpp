@@ -194,7 +194,7 @@ bool CarPrefs::EnoughCoinEvolution() const {
 }
 
 void CarPrefs::Evolution() {
-  starLevel = std::min(AddSaturated(starLevel, 1), Row().max_star);
+  starLevel = std::min(AddSaturated(starLevel, 1), Row().TopStar());
   ResetEquipmentLevel();
 }
 
@@ -204,7 +204,7 @@ void CarPrefs::MatchRow(const DB_Car_Model& row) {
   for (const MaterialType kind : kMaterialTypes) {
     Slot(kind).RefreshData(car_type, kind, Slot(kind).material_id);
   }
-  starLevel = std::clamp(starLevel, 1, row.max_star);
+  starLevel = std::clamp(starLevel, 1, row.TopStar());
   for (const StatsType stat : kStatsTypes) {
     int& level = this->*LevelOf(stat);
     level = std::clamp(level, 0, StatSegment(stat).CountLevel());

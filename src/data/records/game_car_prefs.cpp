@@ -1,5 +1,7 @@
 #include "data/records/game_car_prefs.h"
 
+#include <cstdint>
+
 #include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "framework/storage/archive.h"
@@ -139,19 +141,19 @@ int GameCarPrefs::GetStarAllCar() const {
   return stars;
 }
 
+// Every row that the stars reach counts, in whatever order the table lists them. The share is
+// worked out in whole numbers, where floats would make 13 % of 900 come to 116.
 int GameCarPrefs::WithStarBonus(StatsType statsType, int value) const {
-  const DB_LightUpStar& table = Tables().DB_LightUpStar;
   const int stars = GetStarAllCar();
   int flat = 0;
   int percent = 0;
-  for (int id = 0; id < table.Count() && table.GetModel(id).star <= stars; ++id) {
-    const DB_LightUpStar_Model& bonus = table.GetModel(id);
-    if (bonus.statsType != statsType) continue;
+  for (const auto& [id, bonus] : Tables().DB_LightUpStar.GetDB()) {
+    if (bonus.star > stars || bonus.statsType != statsType) continue;
     int& sum = bonus.mathType == MathType::Plus ? flat : percent;
     sum = AddSaturated(sum, bonus.number);
   }
-  const int share = ToInt(static_cast<float>(percent) / 100 * static_cast<float>(value));
-  return AddSaturated(AddSaturated(value, flat), share);
+  const auto share = static_cast<double>(std::int64_t{percent} * value / 100);
+  return AddSaturated(AddSaturated(value, flat), ToInt(share));
 }
 
 void GameCarPrefs::GetLightUpStarData(int& speed, int& handling, int& acc) const {

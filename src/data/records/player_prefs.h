@@ -77,6 +77,7 @@ struct GameSettingPrefs : Framework::BasePrefs {
   void SetVibration(bool value) { vibration = value; }
   void SetQuality(QualityType value) { qualityType = value; }
 
+  void OnLoad() override {}
   void Serialize(Framework::Archive& archive) override;
 };
 
@@ -99,6 +100,7 @@ struct GameChallengePrefs : Framework::BasePrefs {
 
   void Activate();
 
+  void OnLoad() override {}
   void Serialize(Framework::Archive& archive) override;
 };
 

@@ -22,6 +22,7 @@ struct GameCurrencyPrefs : Framework::BasePrefs {
   bool SubShield(int number);
   bool SubTicket(int number);
 
+  void OnLoad() override {}
   void Serialize(Framework::Archive& archive) override;
 };
 
@@ -103,6 +104,7 @@ struct GameNoAdsPrefs : Framework::BasePrefs {
   void UnlockPack_3();
   bool IsRemoveBannerAndInter() const { return isRemoveBanner && isRemoveInter; }
 
+  void OnLoad() override {}
   void Serialize(Framework::Archive& archive) override;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -39,7 +40,9 @@ struct DB_Car_Model : StatColumns {
   UnlockType unlock_type = UnlockType::Coin;
   std::string sprIcon;
 
-  int Price() const { return static_cast<int>(price); }
+  // A table edited by hand may say anything, and a car has its first star at least.
+  int TopStar() const { return std::max(max_star, 1); }
+  int Price() const { return ToInt(price); }
   void Serialize(Framework::Archive& archive);
 };
 
@@ -63,7 +66,7 @@ struct DB_CarMaterial_Model : StatColumns {
   Color color;
   int wheel_id = 0;
 
-  int Price() const { return static_cast<int>(price); }
+  int Price() const { return ToInt(price); }
   void SetPrice(float value) { price = value; }
   void Serialize(Framework::Archive& archive);
 };

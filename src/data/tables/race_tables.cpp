@@ -33,8 +33,8 @@ const DB_Flag_Model& DB_Flag::GetModel(int index) const {
   return GetDB().at(0).row;
 }
 
-const DB_Flag_Model& DB_Flag::GetRandomFlag() const {
-  return GetModel(Random::Game().Range(0, Count()));
+const DB_Flag_Model& DB_Flag::GetRandomFlag(Random& random) const {
+  return GetModel(random.Range(0, Count()));
 }
 
 void DB_MapList::Serialize(Archive& archive) { archive.Member("maps_Android", maps_Android); }

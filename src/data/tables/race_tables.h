@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/random.h"
 #include "data/tables/db_table.h"
 
 // What a race is built from and what it pays.
@@ -51,7 +52,7 @@ struct DB_Flag : DB_Table<std::string, DB_Flag_Model> {
   using DB_Table::GetModel;
   // By position in the picker; a miss logs an error and gives the first flag.
   const DB_Flag_Model& GetModel(int index) const;
-  const DB_Flag_Model& GetRandomFlag() const;
+  const DB_Flag_Model& GetRandomFlag(Random& random = Random::Game()) const;
 };
 
 // The built-in maps as template paths; entry i is level i + 1.

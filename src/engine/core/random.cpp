@@ -7,6 +7,11 @@ Random& Random::Game() {
   return game;
 }
 
+Random& Random::Presentation() {
+  static Random presentation(2);
+  return presentation;
+}
+
 // SplitMix64: any seed is a good one, neighbours included.
 std::uint64_t Random::Next() {
   std::uint64_t bits = state += 0x9E3779B97F4A7C15;

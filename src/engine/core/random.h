@@ -11,9 +11,11 @@ class Random {
  public:
   explicit Random(std::uint64_t seed = 1) : state(seed) {}
 
-  // The stream that the rules of the game draw from. Whatever only changes the picture keeps a
-  // stream of its own, so that a race is the same drawn or undrawn.
+  // The stream that the rules of the game draw from.
   static Random& Game();
+  // The stream of what only changes the picture or the sound. Those draw as often as the settings
+  // and the screen have them do, so that the same seed gives the same race with music or without.
+  static Random& Presentation();
 
   std::uint64_t Next();
   // From 0 to 1.

@@ -51,7 +51,7 @@ void GoldManager::SpawnGoldUI(const Vec3& collectedCoinPosition, const Object& t
 
 void GoldManager::Animate(const Vec3& collectedCoinPosition, const Object& target, int amount,
                           float scale, Object* parent) {
-  Random& random = Random::Game();
+  Random& random = Random::Presentation();
   std::erase(coinsQueue, Ref<GoldFly>());
   for (int i = 0; i < amount && !coinsQueue.empty(); ++i) {
     GoldFly& coin = *coinsQueue.front();

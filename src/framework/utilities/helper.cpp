@@ -52,14 +52,14 @@ int RandomSystem(std::span<const WeightedValue> entries) {
   return ToInt(entries.front().value);
 }
 
-Vec2 GetRandomPos(float innerRadius, float outerRadius) {
-  const float angle = Random::Game().Range(0.0f, 2 * kPi);
-  return Vec2(std::cos(angle), std::sin(angle)) * Random::Game().Range(innerRadius, outerRadius);
+Vec2 GetRandomPos(float innerRadius, float outerRadius, Random& random) {
+  const float angle = random.Range(0.0f, 2 * kPi);
+  return Vec2(std::cos(angle), std::sin(angle)) * random.Range(innerRadius, outerRadius);
 }
 
-Vec3 GetRandomPos3D(float innerRadius, float outerRadius) {
-  const Vec3 direction = Random::Game().Direction();
-  return direction * Random::Game().Range(innerRadius, outerRadius);
+Vec3 GetRandomPos3D(float innerRadius, float outerRadius, Random& random) {
+  const Vec3 direction = random.Direction();
+  return direction * random.Range(innerRadius, outerRadius);
 }
 
 std::string FormatTimer(int secs) {

@@ -30,8 +30,8 @@ struct WeightedValue {
 int RandomSystem(std::span<const WeightedValue> entries);
 
 // In any direction, with the distance (not the area) evenly spread between the radii.
-Vec2 GetRandomPos(float innerRadius, float outerRadius);
-Vec3 GetRandomPos3D(float innerRadius, float outerRadius);
+Vec2 GetRandomPos(float innerRadius, float outerRadius, Random& random = Random::Game());
+Vec3 GetRandomPos3D(float innerRadius, float outerRadius, Random& random = Random::Game());
 
 template <std::ranges::random_access_range List>
 void Shuffle(List& list) {

@@ -22,11 +22,10 @@ void SettingDropDown::ButtonSetting() {
 
 void SettingDropDown::UpdateUI() {
   swapSpriteButtonSetting->ChangeSprite(isOn);
-  Tweens::KillAll();
-
   const Vec3 folded = swapSpriteButtonSetting->GetObject().LocalPosition();
   for (const auto& child : objButtonChildrens) {
     Object& button = child->GetObject();
+    Tweens::KillAllOf(button);
     if (isOn) {
       button.SetActive(true);
       button.SetLocalPosition(folded);

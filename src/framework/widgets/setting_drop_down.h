@@ -16,7 +16,8 @@ class ObjCreationPosition : public Component {
   void OnCreate() override;
 };
 
-// A button from which others fold out. Each toggle kills every running tween, its own or not.
+// A button from which others fold out. Each toggle stops its buttons where they are, and leaves
+// every other tween running.
 class SettingDropDown : public Component {
  public:
   void ButtonSetting();

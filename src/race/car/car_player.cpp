@@ -86,7 +86,7 @@ void CarPlayer::OnPhysicsFrame() {
   CarBase::OnPhysicsFrame();
   const float throttle = GetInputFingerDownValue();
   // A needle that stands dead still looks broken.
-  gamePlay->SetSpeedUI(throttle, AddSaturated(MaxSpeed(), -Random::Game().Range(0, 2)));
+  gamePlay->SetSpeedUI(throttle, AddSaturated(MaxSpeed(), -Random::Presentation().Range(0, 2)));
   gamePlay->SetRoadProgress(static_cast<float>(roadProjector->Fraction()));
   gamePlay->camera->SetBlurSpeed(throttle, isNitro);
   gamePlay->camera->SetCameraSpeed(IsCarState(CarState::Start) ? 0 : throttle);

@@ -77,7 +77,7 @@ void ItemCarMaterialUpgrade::UpdateUI() {
 }
 
 void ItemCarMaterialUpgrade::ButtonUpgrade() {
-  if (carPrefs->GetEquipmentLevel(statsType).AtTop()) return;
+  if (!carPrefs || carPrefs->GetEquipmentLevel(statsType).AtTop()) return;
   if (IsTutorialRow()) TopUpCoinsTo(price);
   if (!PayCoinsOrOfferShop(price)) return;
   onUpgrade(*this);
@@ -92,6 +92,9 @@ void PopupCarUpgrade::Show(Action<bool, MaterialType> onClose) {
 void PopupCarUpgrade::Init() {
   BasePopup::Init();
   carPrefs = Progress().GameCarPrefs.SelectedCar();
+  // A save or a table edited by hand may leave no car: then nothing is offered for coins.
+  objBGUpgrade->SetActive(carPrefs != nullptr);
+  objBGEvolution->SetActive(false);
   if (!carPrefs) return;
   isMaxLevel = false;
   UpdateUI();
@@ -138,6 +141,7 @@ void PopupCarUpgrade::UpdateUI_Evolution() {
 }
 
 void PopupCarUpgrade::OnUpgrade(ItemCarMaterialUpgrade& row) {
+  if (!carPrefs) return;
   if (carPrefs->Upgrade(row.statsType)) {
     isMaxLevel = true;
     materialType = PartOfStat(row.statsType);
@@ -154,7 +158,8 @@ void PopupCarUpgrade::OnUpgrade(ItemCarMaterialUpgrade& row) {
 }
 
 void PopupCarUpgrade::ButtonEvolution() {
-  if (!carPrefs->NeedEvolution() || !PayCoinsOrOfferShop(carPrefs->PriceSegment().statsEvolution))
+  if (!carPrefs || !carPrefs->NeedEvolution() ||
+      !PayCoinsOrOfferShop(carPrefs->PriceSegment().statsEvolution))
     return;
   carPrefs->Evolution();
   UpdateUI();

@@ -51,6 +51,8 @@ void PopupStorage::Show(bool isCarTab, MaterialType materialType,
 void PopupStorage::Init() {
   BasePopup::Init();
   CarPrefs* selected = Progress().GameCarPrefs.SelectedCar();
+  // A save or a table edited by hand may leave no car to show; the buttons then do nothing.
+  carPrefs = selected;
   if (!selected) return;
   // The tutorial leads through the Wheel tab, whatever the save says.
   if (InTutorial(TutState::UnlockFreeWheel)) selected->Unlock_Wheel();
@@ -89,6 +91,7 @@ void PopupStorage::ShowTab(const Tab& shown) {
 }
 
 void PopupStorage::ButtonCar() {
+  if (!carPrefs) return;
   ShowTab(carTab);
   UpdateUI_Car();
   objCar->SetOffset(0);
@@ -115,6 +118,7 @@ void PopupStorage::OnClickToCar(ItemCar& cell) {
 }
 
 void PopupStorage::ButtonPart(MaterialType kind) {
+  if (!carPrefs) return;
   if (!carPrefs->SlotUnlocked(kind))
     return PopupNotification::Show(LocalizeKeys::upgradeCarToUnlock);
   // The stage fits parts to the selected car, so the preview of another one ends here.
@@ -170,6 +174,7 @@ void PopupStorage::OnClickItemCarMaterial(ItemCarMaterial& cell) {
 }
 
 void PopupStorage::PickPart(ItemCarMaterial& cell, bool isInit) {
+  if (!carPrefs) return;
   itemCarMaterialPicked = cell;
   const CarMaterialPrefs& part = *cell.carMaterialPrefs;
   if (part.Claimed()) carPrefs->SelectMaterial(part.materialType, part);
@@ -185,6 +190,7 @@ void PopupStorage::PickPart(ItemCarMaterial& cell, bool isInit) {
 }
 
 std::optional<PopupStorage::Offer> PopupStorage::PickedOffer() const {
+  if (!carPrefs) return std::nullopt;
   if (isCarTabActive) {
     const DB_Car_Model& row = carPrefs->Row();
     if (carPrefs->Claimed() || !HasReachedLevelOf(row)) return std::nullopt;
@@ -285,7 +291,9 @@ void PopupStorage::PointAtFirstStep() {
 }
 
 void PopupStorage::PointAtFreeWheel() {
-  ItemCarMaterial& cell = *lstItemCarMaterial.at(1);
+  // The step's wheel is the car's second; a table that lists fewer leaves nothing to point at.
+  if (lstItemCarMaterial.size() < 2 || !lstItemCarMaterial[1]->GetObject().IsActiveSelf()) return;
+  ItemCarMaterial& cell = *lstItemCarMaterial[1];
   cell.ClearGrayShader();
   PopupTutorial::PointAt(cell.GetObject(), {0, 90}, {1.5f, 1.5f});
 }

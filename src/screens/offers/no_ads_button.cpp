@@ -6,6 +6,10 @@
 #include "screens/kit/kit.h"
 #include "screens/lobby/popup_menu_select.h"
 #include "screens/offers/pack_offers.h"
+#include "screens/overlays/popup_block_operation.h"
+#include "screens/overlays/popup_fade.h"
+#include "screens/overlays/popup_notification.h"
+#include "screens/rewards/popup_collect_item.h"
 #include "screens/rewards/popup_reward.h"
 
 namespace Ostrel {
@@ -18,8 +22,19 @@ using Framework::Server;
 
 constexpr float kMargin = 14;
 
+// These pass over whatever screen is up, and some stay on top, empty, once they are done.
+bool ComesAndGoes(const Object& overlay) {
+  return overlay.Get<PopupNotification>() || overlay.Get<PopupCollectItem>() ||
+         overlay.Get<PopupBlockOperation>() || overlay.Get<PopupFade>();
+}
+
 BasePopup* TopScreen() {
-  return PopupManager::Instance ? PopupManager::Instance->GetLastPopup() : nullptr;
+  if (!PopupManager::Instance) return nullptr;
+  const Object& stack = PopupManager::Instance->GetObject();
+  for (int i = stack.ChildCount() - 1; i >= 0; --i) {
+    if (!ComesAndGoes(stack.Child(i))) return stack.Child(i).Get<BasePopup>();
+  }
+  return nullptr;
 }
 
 bool AllowsButton(const BasePopup& top) {

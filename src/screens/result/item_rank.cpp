@@ -1,5 +1,6 @@
 #include "screens/result/item_rank.h"
 
+#include "engine/core/random.h"
 #include "engine/tween/tweens.h"
 #include "data/data_connector.h"
 #include "data/data_manager.h"
@@ -23,7 +24,7 @@ void ItemRank::UpdateUI() {
   const DB_Flag& flags = Tables().DB_Flag;
   const DB_Flag_Model& flag = rankInfo.isPlayer
                                   ? flags.GetModel(Progress().PlayerInfoPrefs.countryCode)
-                                  : flags.GetRandomFlag();
+                                  : flags.GetRandomFlag(Random::Presentation());
   txtName->SetText(rankInfo.name);
   imgBG->SetSprite(rankInfo.isPlayer ? sprBG_Player : sprBG_All);
   imgFlag->SetSprite(flag.sprIcon);

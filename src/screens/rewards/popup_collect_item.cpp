@@ -80,7 +80,7 @@ Routine PopupCollectItem::PlayBursts() {
 
 void PopupCollectItem::ReleaseIcon(const RewardInfoPoint& burst) {
   const Vec3 source = (burst.from ? burst.from : parent)->Position();
-  const Vec3 scatter(Framework::Helper::GetRandomPos(0, outerRadius), 0);
+  const Vec3 scatter(Framework::Helper::GetRandomPos(0, outerRadius, Random::Presentation()), 0);
   const Ref<Object> icon = Pools::Spawn(PoolKeys::item, TemplateOf(burst.rewardInfo.rewardType),
                                         source + scatter, parent.Get());
   Item& item = icon->Require<Item>();

@@ -53,18 +53,25 @@ class Rivals : public RaceTest {
 };
 
 TEST_F(Rivals, SteerRoundTrapsOnEitherSide) {
-  Build();
-  for (const float distance : {550.0f, 950.0f}) {
-    AddTrap(distance, -3.5f, 7);
-    AddTrap(distance + 200, 3.5f, 7);
+  // One at a time from each place on the grid: five abreast do not fit beside a trap half as wide
+  // as the road, and how bunched they come depends on who is given nitro at the start.
+  for (size_t place = 0; place < 5; ++place) {
+    Build();
+    for (const float distance : {550.0f, 950.0f}) {
+      AddTrap(distance, -3.5f, 7);
+      AddTrap(distance + 200, 3.5f, 7);
+    }
+    const Ref<CarBase> rival = Race().carComputers.at(place);
+    for (const Ref<CarBase>& car : Race().carComputers) car->GetObject().SetActive(car == rival);
+    Race().carComputers = {rival};
+    Race().carAIManager->Init(Race());
+    // The player stays on the grid, so that the rival is neither moved nor shielded.
+    Race().StartMovement();
+    Await([&] {
+      EXPECT_FALSE(rival->IsReviving()) << "from place " << place << " at " << Along(*rival);
+      return HasFailure() || Race().map->end->lstCar.size() == 1;
+    });
   }
-  // The player stays on the grid, so that no rival is moved or shielded.
-  Race().StartMovement();
-  Await([] {
-    for (const Ref<CarBase>& car : Race().carComputers)
-      EXPECT_FALSE(car->IsReviving()) << Along(*car);
-    return HasFailure() || Race().map->end->lstCar.size() == 5;
-  });
 }
 
 TEST_F(Rivals, AMapWithFewerPlacesRacesOnlyAsManyAndLeavesTheRestOffTheRoad) {
