@@ -233,13 +233,15 @@ TEST_F(Driving, AKnockFromAnotherCarPushesByItsImpulseUpTo800AndOnlyAHardOneIsHe
   World::Use<Audio>().onPlay.AddListener({Race(), [&crashes](std::string_view clip) {
                                             if (clip == "car_crash") ++crashes;
                                           }});
+  // The knocks come from the first rival, taken off the road at the start so that none of its
+  // real knocks adds to the count.
+  Object& rival = Computer(0).GetObject();
+  Collider& rivalBody = *rival.GetInChildren<Collider>();
   // How far a knock towards `side` moves the car aside, once it has died away.
-  const auto knock = [this](float impulse, float side) {
-    CarBase& rival = Computer(0);
+  const auto knock = [&](float impulse, float side) {
     const Vec3 away = Player().applyTarget->GetRightDirection() * side;
     const ContactPoint point{Player().GetObject().Position(), away};
-    Player().OnContactStarted({*Player().GetObject().GetInChildren<Collider>(),
-                               *rival.GetObject().GetInChildren<Collider>(), rival.GetObject(),
+    Player().OnContactStarted({*Player().GetObject().GetInChildren<Collider>(), rivalBody, rival,
                                std::span(&point, 1), -away * impulse});
     const float before = Aside(Player());
     session->Wait(1);
@@ -248,7 +250,7 @@ TEST_F(Driving, AKnockFromAnotherCarPushesByItsImpulseUpTo800AndOnlyAHardOneIsHe
   EXPECT_NEAR(knock(1000, 1), 0, 0.001) << "on the grid";
   EXPECT_EQ(crashes, 0);
 
-  Race().StartMovement();
+  StartAlone();
   session->Wait(0.5f);
   const struct {
     float impulse, side, push;
