@@ -33,6 +33,9 @@ namespace Ostrel {
 namespace {
 
 void ConnectRecords() {
+  // The progress loads before its notices are wired, so that its load step tells no one, and
+  // before the first scene, so that a quit at any moment finds it to save.
+  DataManager::Instance();
   RecordNotices& notices = RecordNotices::Get();
   notices.reportLevel = [](int level) {
     AnalyticsManager::Instance().LogEventProperties_Level(level);
