@@ -17,9 +17,11 @@ class NameTagsTest : public LobbyTest {
       GamePackagePrefs& packs = Progress().GamePackagePrefs;
       packs.starterPack_Active = packs.carPack_Active = packs.vipPack_Active = true;
     });
-    GamePlay::Instance->GetObject().Require<NameTags>().evenUndrawn = true;
     Play("wait 1");
   }
+
+  // As a drawn frame would, after a while of none.
+  static void Arrange() { GamePlay::Instance->GetObject().Require<NameTags>().Arrange(true); }
 
   // The rivals' names that are as good as shown.
   static std::vector<ui::Box> ShownNames() {
@@ -45,6 +47,7 @@ TEST_F(NameTagsTest, OnTheGridNoTwoNamesOverlapAndNoneLiesUnderAButton) {
   for (const Vec2i& size : {Vec2i(540, 960), Vec2i(450, 1050), Vec2i(768, 1024)}) {
     SCOPED_TRACE(size.x);
     Enter(size);
+    Arrange();
     const std::vector<ui::Box> names = ShownNames();
     EXPECT_GE(names.size(), 2);
     ExpectApart(names);
@@ -65,6 +68,7 @@ TEST_F(NameTagsTest, InARaceNoTwoNamesOverlap) {
   Play("press 0.5 0.8");
   for (int check = 0; check < 8; ++check) {
     Play("wait 0.75");
+    Arrange();
     ExpectApart(ShownNames());
   }
   Play("release");

@@ -20,6 +20,11 @@ void CarInfo::Init(std::shared_ptr<RankInfo> rank) {
   SetEnableShield(false);
 }
 
+void CarInfo::GiveWay(bool value, bool atOnce) {
+  givingWay = value;
+  if (atOnce && alphaGroup) alphaGroup->alpha = value ? 0 : 1;
+}
+
 void CarInfo::OnFrame() {
   if (!alphaGroup) return;
   const float seconds = givingWay ? kGoSeconds : kComeBackSeconds;

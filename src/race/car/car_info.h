@@ -18,8 +18,8 @@ class CarInfo : public Component {
   void SetEnableShield(bool value) { sliderShield->GetObject().SetActive(value); }
   void SetUITimer_Nitro(float share) { sliderNitro->SetValue(share); }
   void SetUITimer_Shield(float share) { sliderShield->SetValue(share); }
-  // Fades the sign out, or back in.
-  void GiveWay(bool value) { givingWay = value; }
+  // Fades the sign out, or back in; or with `atOnce` puts it out or in.
+  void GiveWay(bool value, bool atOnce);
 
   void OnActivated() override;
   void OnFrame() override;

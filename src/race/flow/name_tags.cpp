@@ -4,7 +4,6 @@
 #include <array>
 
 #include "engine/render/camera.h"
-#include "engine/render/renderer.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/label.h"
 #include "race/car/car_info.h"
@@ -62,8 +61,22 @@ ui::Box LettersOf(ui::Label& label) {
 
 GamePlay& NameTags::Race() const { return GetObject().Require<GamePlay>(); }
 
-void NameTags::OnLateFrame() {
-  if ((!Renderer::Get().IsDrawing() && !evenUndrawn) || Time::Frame() % kPassFrames != 0) return;
+void NameTags::OnActivated() {
+  ui::Interface::Get().beforePaint.AddListener({*this, &NameTags::OnPaint});
+}
+
+void NameTags::OnDeactivated() {
+  ui::Interface::Get().beforePaint.RemoveListener({*this, &NameTags::OnPaint});
+}
+
+// A picture drawn after a while of none, such as a playtest's shot, shows the names settled.
+void NameTags::OnPaint() {
+  const long frames = Time::Frame() - lastPass;
+  if (frames >= kPassFrames) Arrange(frames > kPassFrames);
+}
+
+void NameTags::Arrange(bool atOnce) {
+  lastPass = Time::Frame();
   const Camera* camera = Camera::Main();
   GamePlay& race = Race();
   if (!camera || !race.carPlayer) return;
@@ -82,7 +95,8 @@ void NameTags::OnLateFrame() {
   add(*race.carPlayer);
   for (const Ref<CarBase>& car : race.carComputers) add(*car);
 
-  const bool looksForButtons = Time::Frame() % kButtonSearchFrames == 0;
+  const bool looksForButtons = atOnce || lastPass - lastButtonSearch >= kButtonSearchFrames;
+  if (looksForButtons) lastButtonSearch = lastPass;
   const auto last = tags.begin() + static_cast<std::ptrdiff_t>(count);
   for (auto tag = tags.begin(); tag != last; ++tag) {
     const auto hides = [&](const Tag& nearer) {
@@ -91,7 +105,7 @@ void NameTags::OnLateFrame() {
     if (looksForButtons && !tag->box.IsEmpty()) tag->info->underButton = IsUnderAButton(tag->box);
     tag->shown = tag->info->isPlayer || (!tag->box.IsEmpty() && !tag->info->underButton &&
                                          std::none_of(tags.begin(), tag, hides));
-    tag->info->GiveWay(!tag->shown);
+    tag->info->GiveWay(!tag->shown, atOnce);
   }
 }
 

@@ -13,15 +13,21 @@ ui::Box LettersOf(ui::Label& label);
 // Keeps the names over the cars apart. A rival's name gives way, fading, to the name of any nearer
 // car and to the buttons of the screens, so that no two names overlap and none lies half under a
 // button. The player's own name always shows.
+// Names are only a picture, so this is done only in frames that are drawn.
 class NameTags : public Component {
  public:
-  void OnLateFrame() override;
+  void OnActivated() override;
+  void OnDeactivated() override;
 
-  // Names are only a picture: with nothing drawn they are left as they are, unless a test asks.
-  bool evenUndrawn = false;
+  // Decides which names show. `atOnce` puts them in place without fading.
+  void Arrange(bool atOnce);
 
  private:
   GamePlay& Race() const;
+  void OnPaint();
+
+  long lastPass = 0;
+  long lastButtonSearch = 0;
 };
 
 }  // namespace Ostrel
