@@ -94,6 +94,32 @@ TEST_F(LobbyRouting, OfferButtonsFollowTheRecordsAndOpenTheirOffers) {
   EXPECT_FALSE(IsActive("PopupMainMenu/ButtonStarterPack"));
 }
 
+TEST_F(LobbyRouting, TheHomeScreensOwnButtonsOpenTheirScreensWithTheBarStillInReach) {
+  EnterLobby();
+  const struct {
+    const char* button;
+    int tab;
+  } cases[] = {{"ButtonShop", 0}, {"ButtonDailyQuest", 1}, {"ButtonStorage", 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    Play(fmt::format("tap PopupMainMenu/{}\n wait 0.6", c.button));
+    ExpectOnTab(c.tab);
+    TapTab(2);
+    ExpectOnTab(2);
+  }
+  Play("tap PopupMainMenu/ButtonSetting\n until PopupSetting 1\n tap PopupSetting/ButtonClose");
+  ExpectOnTab(2);
+}
+
+TEST_F(LobbyRouting, AHomeButtonIsLeftOutUntilItsFeatureIsSwitchedOn) {
+  EnterLobby([] { Progress().GameQuestPrefs.active = false; });
+  EXPECT_FALSE(IsActive("PopupMainMenu/ButtonDailyQuest"));
+  EXPECT_TRUE(IsActive("PopupMainMenu/ButtonShop"));
+  Progress().GameQuestPrefs.Activate();
+  Play("tap PopupMainMenu/ButtonDailyQuest\n wait 0.6");
+  ExpectOnTab(1);
+}
+
 TEST_F(LobbyRouting, FromLevelThreeTheShopIsRevealedAndPointedAt) {
   Launch();
   TutorialPrefs& tutorial = Progress().TutorialPrefs;

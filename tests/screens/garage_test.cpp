@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "engine/ui/interface.h"
+#include "engine/ui/scroll_view.h"
 #include "data/data_connector.h"
 #include "car_model/car_player_skin_setup.h"
 #include "screens/garage/popup_car_upgrade.h"
+#include "screens/garage/popup_light_up_star.h"
 #include "screens/garage/popup_storage.h"
 #include "race/car/car_player.h"
 #include "race/flow/game_play.h"
@@ -202,6 +205,27 @@ TEST_F(GarageTest, WithoutASelectedCarTheGarageAndTheUpgradesChangeNothing) {
   PopupCarUpgrade::Instance->ButtonEvolution();
   EXPECT_FALSE(IsActive("PopupCarUpgrade/ButtonUpgrade"));
   EXPECT_EQ(Wallet().coin, 100'000);
+}
+
+TEST_F(GarageTest, TheStarBonusListShowsWholeRowsAtRestAndScrolledToItsEnd) {
+  EnterGarage(0);
+  Play("tap PopupStorage/ButtonLightUpStar\n wait 1");
+  auto& view = Playtest::FindTarget("PopupLightUpStar/View")->Require<ui::ScrollView>();
+  ASSERT_GT(view.MaxOffset(), 0);
+  for (const float offset : {0.0f, view.MaxOffset()}) {
+    view.SetOffset(offset);
+    Play("wait 0.5");
+    const ui::Box shown = ui::ScreenBoxOf(view.GetObject());
+    int whole = 0;
+    for (const auto& row : PopupLightUpStar::Instance->lstItemLightUpStar) {
+      const ui::Box box = ui::ScreenBoxOf(row->GetObject());
+      const bool inside = box.min.y >= shown.min.y - 1 && box.max.y <= shown.max.y + 1;
+      const bool outside = box.max.y <= shown.min.y + 1 || box.min.y >= shown.max.y - 1;
+      EXPECT_TRUE(inside || outside) << "a row cut at offset " << offset;
+      whole += inside;
+    }
+    EXPECT_GE(whole, 5);
+  }
 }
 
 TEST_F(GarageTest, AStatAddsUpBasePartLadderAndStarBonus) {

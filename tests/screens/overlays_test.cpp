@@ -65,6 +65,20 @@ TEST_F(Overlays, ToastsComeAndGoEachByItselfAndTakeNoTouch) {
   Play("gone PopupNotification/NotificationText 0.6");
 }
 
+TEST_F(Overlays, AToastIsStillPlainHalfwayThroughItsFade) {
+  EnterLobby();
+  PopupNotification::Show("Rear Unlocked!");
+  const auto alpha = [] {
+    const Object& toast = *Playtest::FindTarget("PopupNotification/NotificationText");
+    return toast.Require<NotificationText>().canvasGroup->alpha;
+  };
+  Play("wait 0.75");
+  EXPECT_FLOAT_EQ(alpha(), 1);
+  Play("wait 0.3");
+  EXPECT_GT(alpha(), 0.8f);
+  Play("gone PopupNotification/NotificationText 0.3");
+}
+
 TEST_F(Overlays, NoticesHaveNoWayOutButTheirOwn) {
   EnterLobby();
   Time::SetScale(0);

@@ -55,6 +55,10 @@ class Camera : public Component {
   // For a stage that is lit apart from the rest of the scene.
   std::optional<Atmosphere> atmosphere;
   Ref<Light> light;
+  // While set, what may give way (`Renderable::givesWay`) is left out of the picture where it
+  // stands within `sightMargin` of the line from the lens to this object.
+  Ref<Object> keepInSight;
+  float sightMargin = 0.5f;
 
   bool FillsScreen() const { return !target && backdrop != Backdrop::Keep; }
   // A deeper camera fills the screen, so nothing of this one shows.

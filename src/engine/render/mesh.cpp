@@ -40,6 +40,23 @@ float Bounds::DistanceTo(const Vec3& point) const {
   return glm::length(glm::max(glm::max(min - point, point - max), 0.0f));
 }
 
+bool Bounds::MeetsLine(const Vec3& from, const Vec3& to, float margin) const {
+  if (IsEmpty()) return false;
+  const Vec3 low = min - margin, high = max + margin, way = to - from;
+  float enter = 0, leave = 1;
+  for (int axis = 0; axis < 3; ++axis) {
+    if (way[axis] == 0) {
+      if (from[axis] < low[axis] || from[axis] > high[axis]) return false;
+      continue;
+    }
+    const float a = (low[axis] - from[axis]) / way[axis], b = (high[axis] - from[axis]) / way[axis];
+    enter = std::max(enter, std::min(a, b));
+    leave = std::min(leave, std::max(a, b));
+    if (enter > leave) return false;
+  }
+  return true;
+}
+
 // The cofactors turn normals as the inverse would, and survive a scale of zero.
 NormalTransform::NormalTransform(const Mat4& transform) {
   const Vec3 x(transform[0]), y(transform[1]), z(transform[2]);

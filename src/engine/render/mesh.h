@@ -49,6 +49,9 @@ struct Bounds {
   void Include(const Vec3& point);
   Bounds Transformed(const Mat4& matrix) const;
   float DistanceTo(const Vec3& point) const;
+  // Whether the line from `from` to `to` passes within `margin` of the box, give or take its
+  // corners.
+  bool MeetsLine(const Vec3& from, const Vec3& to, float margin) const;
 };
 
 // How a matrix turns normals, and whether it reverses the winding of triangles.

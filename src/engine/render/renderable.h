@@ -12,6 +12,9 @@ class Renderable : public Component {
  public:
   // Not drawn, nor visible, farther than this from the camera.
   float maxDistance = 1e9f;
+  // May be left out of a camera's picture where it hides what the camera keeps in sight. It is
+  // still visible to the visibility calls.
+  bool givesWay = false;
 
   // From now on the components of this object get OnVisibilityChanged, with drawing on or off.
   void ReportVisibility();

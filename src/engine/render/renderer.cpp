@@ -16,7 +16,10 @@ class Sight {
       : frustum(camera.ProjectionMatrix() * camera.ViewMatrix()),
         eye(camera.GetObject().Position()),
         layers(camera.layers),
-        closeUpLayers(camera.closeUpLayers) {}
+        closeUpLayers(camera.closeUpLayers),
+        keptInSight(camera.keepInSight ? std::optional(camera.keepInSight->Position())
+                                       : std::nullopt),
+        sightMargin(camera.sightMargin) {}
 
   // How far away the renderable is, if the camera sees it.
   std::optional<float> DistanceTo(const Renderable& renderable) const {
@@ -28,11 +31,18 @@ class Sight {
     return distance <= renderable.maxDistance ? std::optional(distance) : std::nullopt;
   }
 
+  bool GivesWay(const Renderable& renderable) const {
+    return renderable.givesWay && keptInSight &&
+           renderable.WorldBounds().MeetsLine(eye, *keptInSight, sightMargin);
+  }
+
  private:
   Frustum frustum;
   Vec3 eye;
   LayerMask layers;
   LayerMask closeUpLayers;
+  std::optional<Vec3> keptInSight;
+  float sightMargin;
 };
 
 }  // namespace
@@ -134,7 +144,8 @@ void Renderer::DrawCamera(const Camera& camera) {
   list.Begin(camera.GetObject().Position(), camera.GetObject().Rotation(), air.fog);
   const Sight sight(camera);
   for (const Renderable* renderable : renderables) {
-    if (const auto distance = sight.DistanceTo(*renderable)) renderable->Submit(list, *distance);
+    const auto distance = sight.DistanceTo(*renderable);
+    if (distance && !sight.GivesWay(*renderable)) renderable->Submit(list, *distance);
   }
   list.Sort();
   painter->Paint(camera, air, LightFor(camera));

@@ -69,7 +69,10 @@ Box Interface::UsableArea() const {
 
 void Interface::Run(Phase phase) {
   if (phase == Phase::Layout) LayOut();
-  if (phase == Phase::Layout && Renderer::Get().IsDrawing()) Paint();
+  if (phase == Phase::Layout && Renderer::Get().IsDrawing()) {
+    beforePaint.Dispatch();
+    Paint();
+  }
   if (phase == Phase::DrawInterface && std::exchange(painted, false)) painter->Submit();
 }
 

@@ -34,6 +34,9 @@ class Interface final : public TouchSurface {
   // What is left to them, in pixels.
   Box UsableArea() const;
 
+  // Just before the canvases are painted, in every frame that is drawn and in a frame drawn again.
+  Signal<> beforePaint;
+
   void Enlist(Canvas& canvas);
   void Enlist(Layout& layout);
 

@@ -62,6 +62,8 @@ void RaceCamera::DisableCameraMovement(const Object* target) {
 Routine RaceCamera::Retarget(bool follows) {
   co_await EndOfFrame();
   cameraMovement->follow = cameraMovement->lookAt = follows ? cameraTarget : nullptr;
+  // A camera held where the car was wrecked may stand inside a trap, which would fill the picture.
+  cameraMovement->camera->keepInSight = follows ? nullptr : &carPlayer->CameraTarget();
   cameraMovement->Snap();
   co_await WaitRealTime(kRigidTime);
   SetDamping(m_PitchDamping, m_YawDamping, m_RollDamping);

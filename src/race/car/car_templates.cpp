@@ -27,7 +27,7 @@ constexpr Color kPlayerCyan = Color::Hex(0x5FD9FF);
 class LegibleOnly : public ui::Element {
   void Affect(ui::Look& look) const override {
     const float scale = look.toScreen.x.x / look.density;
-    look.tint.a *= InverseLerp(0.3f, 0.42f, scale) * InverseLerp(1.15f, 0.9f, scale);
+    look.tint.a *= InverseLerp(0.3f, 0.42f, scale) * InverseLerp(1.5f, 1.2f, scale);
   }
 };
 
@@ -112,9 +112,12 @@ CarInfo& AddSign(Object& root, bool isPlayer) {
   object.SetLocalScale(isPlayer ? 0.007f : 0.012f);
   const ui::Builder sign = ui::Builder(object).Size(520, 80);
   sign.Add<ui::Canvas>(-1, ui::Canvas::Space::World);
-  if (!isPlayer) sign.Add<LegibleOnly>();
   CarInfo& info = sign.Add<CarInfo>();
   info.isPlayer = isPlayer;
+  if (!isPlayer) {
+    sign.Add<LegibleOnly>();
+    info.alphaGroup = sign.Add<ui::AlphaGroup>();
+  }
   sign.Label("txtPlayerName", "", 64)
       .Font(ui::Font::Body)
       .Tint(isPlayer ? kPlayerCyan : kWhite)

@@ -25,6 +25,7 @@
 #include "race/car/car_templates.h"
 #include "race/computer/car_ai_manager.h"
 #include "race/flow/lobby.h"
+#include "race/flow/name_tags.h"
 #include "race/layers.h"
 #include "race/maps/map_manager.h"
 #include "race/track/map.h"
@@ -218,6 +219,7 @@ GamePlay& BuildRace() {
   Object& root = Object::Create("GamePlay");
   root.Add<CarAIManager>();
   root.Add<Lobby>();
+  root.Add<NameTags>();
   GamePlay& race = root.Add<GamePlay>();
   race.carPlayer = BuildPlayerCar();
   for (int i = 0; i < kComputerCars; ++i)

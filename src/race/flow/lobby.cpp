@@ -89,6 +89,15 @@ void AdvanceTutorial() {
   }
 }
 
+void OnButtonSetting() { UIManager::Instance().OnButtonSetting(); }
+
+// The home screen's shop and quest buttons go the way of their tabs: opened straight, their page
+// would cover the tab bar, and with it the only way back.
+template <Tab tab>
+void SelectTab() {
+  if (PopupMenuSelect::Instance) PopupMenuSelect::Instance->OnClick(tab, false);
+}
+
 void ShowOffers() { Manager::Instance().CheckShowPack({}); }
 
 void OnShowRateAtStartup(Action<> onClose) {
@@ -113,11 +122,11 @@ void Lobby::ShowPopupMainMenu(bool isFirstOpen) {
   if (info.cheatActive && std::exchange(info.cheatLevelChanged, false)) Race().InitGame(false);
 }
 
-// The settings button is the header's, and needs no route from here.
 void Lobby::ShowHomeScreen() {
-  PopupMainMenu::Show(Race().level, {.OnButtonShop = {*this, &Lobby::OnButtonShop},
+  PopupMainMenu::Show(Race().level, {.OnButtonSetting = OnButtonSetting,
+                                     .OnButtonShop = SelectTab<Tab::Shop>,
                                      .OnButtonStorage = {*this, &Lobby::BackToGarage},
-                                     .OnButtonDailyQuest = {*this, &Lobby::OnButtonDailyQuest},
+                                     .OnButtonDailyQuest = SelectTab<Tab::Quest>,
                                      .OnButtonTapToStart = {Race(), &GamePlay::StartMovement},
                                      .OnStarterPack = OpenOffer<&UIManager::OnStarterPack>,
                                      .OnSpecialOffer = OpenOffer<&UIManager::OnSpecialOffer>,

@@ -100,6 +100,7 @@ MeshRenderer& AddPart(Object& parent, const char* name, MeshPtr mesh, const Vec3
   part.SetLocalPosition(at);
   MeshRenderer& renderer = part.Add<MeshRenderer>(std::move(mesh), Material::Glossy());
   renderer.maxDistance = kDrawDistance;
+  renderer.givesWay = true;
   return renderer;
 }
 

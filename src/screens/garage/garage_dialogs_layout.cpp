@@ -8,6 +8,15 @@
 namespace Ostrel {
 namespace {
 
+// The star bonus list shows whole rows, at rest and scrolled to its end alike.
+constexpr float kBonusRowHeight = 124;
+constexpr float kBonusRowGap = 10;
+constexpr float kBonusListPadding = 14;
+constexpr int kBonusRowsShown = 7;
+constexpr float kBonusViewInset = 6;
+constexpr float kBonusWellTop = 390;
+constexpr float kBonusWellBottom = 56;
+
 void BuildEvolution(ui::Builder root, PopupEvolution& popup) {
   const auto stage = Overlay(root, popup);
   Rays(stage, 1000).Y(110);
@@ -72,7 +81,7 @@ void BuildCarSetup(ui::Builder root, PopupCarSetup& popup) {
 }
 
 void AddStarBonusRow(ui::Builder list, StatsType statsType, PopupLightUpStar& popup) {
-  const auto root = ListRow(list, "ItemLightUpStar").Size(820, 124);
+  const auto root = ListRow(list, "ItemLightUpStar").Size(820, kBonusRowHeight);
   auto& row = root.Add<ItemLightUpStar>();
   popup.lstItemLightUpStar.emplace_back(row);
   row.normalColor = Palette::kMuted;
@@ -97,15 +106,23 @@ void AddStarBonusRow(ui::Builder list, StatsType statsType, PopupLightUpStar& po
 }
 
 void BuildLightUpStar(ui::Builder root, PopupLightUpStar& popup) {
-  const auto card = Dialog(root, popup, "STAR BONUSES").Size(940, 1480);
+  // Below the last row shown lies one gap, so that nothing of the next row shows.
+  constexpr float kView = kBonusListPadding + kBonusRowsShown * (kBonusRowHeight + kBonusRowGap);
+  constexpr float kHeight = kBonusWellTop + 2 * kBonusViewInset + kView + kBonusWellBottom;
+  const auto card = Dialog(root, popup, "STAR BONUSES").Size(940, kHeight);
   const auto total = card.Child("Total").StretchX().Height(140).Top(110).Row(20);
   Icon(total, "star").Size(140);
   Title(total, "txtStar", "", 120).Tint(Palette::kAmber).FitContent().Into(popup.txtStar);
   Paragraph(card, "Collect and evolve cars to earn stars. Each bonus counts for all your cars.")
       .Top(262);
 
-  const auto well = Well(card, "Bonuses").Stretch({40, 390, 40, 56});
-  const auto list = well.Child("View").Stretch(6).Scroll().Column(10).Padding(14).FitContent();
+  const auto well = Well(card, "Bonuses").Stretch({40, kBonusWellTop, 40, kBonusWellBottom});
+  const auto list = well.Child("View")
+                        .Stretch(kBonusViewInset)
+                        .Scroll()
+                        .Column(kBonusRowGap)
+                        .Padding(kBonusListPadding)
+                        .FitContent();
   const DB_LightUpStar& table = Tables().DB_LightUpStar;
   for (int id = 0; id < table.Count(); ++id)
     AddStarBonusRow(list, table.GetModel(id).statsType, popup);

@@ -3,6 +3,7 @@
 #include "engine/tween/tween_animation.h"
 #include "engine/ui/tweens.h"
 #include "framework/widgets/ui_button.h"
+#include "screens/kit/feature_lock.h"
 #include "screens/kit/kit.h"
 #include "screens/lobby/header_bar.h"
 #include "screens/lobby/popup_challenge.h"
@@ -14,6 +15,9 @@ namespace {
 
 constexpr int kAvatars = 6;
 constexpr float kHandSwing = 230;
+constexpr float kChipLeft = 24;
+constexpr float kChipWidth = 400;
+constexpr float kMenuButtonSize = 120;
 
 // The race starts as the finger lands, so that the same finger goes on to drive.
 ui::Builder StartButton(ui::Builder parent, std::string name, PopupMainMenu& popup) {
@@ -50,8 +54,12 @@ void AddStartArea(ui::Builder root, PopupMainMenu& popup) {
   AddSwingingHand(track);
 }
 
-void AddProfile(ui::Builder root) {
-  const auto chip = root.Child("HeaderBar").Size(400, 112).Left(24).Top(kHeaderHeight - 6);
+// The player's chip opens the settings, where the name and the flag are changed.
+void AddProfile(ui::Builder root, PopupMainMenu& popup) {
+  const auto chip = BareButton(root, "ButtonSetting", {popup, &PopupMainMenu::ButtonSetting})
+                        .Size(kChipWidth, 112)
+                        .Left(kChipLeft)
+                        .Top(kHeaderHeight - 6);
   auto& profile = chip.Add<HeaderBar>();
   for (int i = 0; i < kAvatars; ++i) profile.sprAvatars.push_back(fmt::format("avatars/{}", i));
   const auto plate = chip.Image("kit/pill").Height(68).StretchX(60, 0);
@@ -61,6 +69,34 @@ void AddProfile(ui::Builder root) {
       .Align(ui::Align::Left)
       .Into(profile.txtPlayerName);
   Picture(chip, "imgAvatar", profile.sprAvatars[0]).Size(112).Left(0).Into(profile.imgAvatar);
+  plate.Image("Edit", "glyphs/pencil").Size(34).Right(22).Tint(Palette::kAmber);
+}
+
+// A round button that is left out, not greyed, while its feature is still locked.
+template <class Lock>
+ui::Builder MenuButton(ui::Builder row, std::string name, std::string_view icon, Action<> onClick) {
+  const auto button = BareButton(row, std::move(name), std::move(onClick))
+                          .Sprite(ToneSprite("round", Tone::Navy))
+                          .Size(kMenuButtonSize);
+  Icon(button, icon).Size(kMenuButtonSize - 30).Y(2);
+  FeatureLock& lock = row.Add<Lock>();
+  button.Into(lock.btn).Into(lock.objUnlockeds);
+  return button;
+}
+
+void AddMenu(ui::Builder root, PopupMainMenu& popup) {
+  using Home = PopupMainMenu;
+  // Beside the player's chip, and clear of the corner where the remove-ads button floats.
+  const auto row = root.Child("Menu")
+                       .Height(kMenuButtonSize)
+                       .Left(kChipLeft + kChipWidth + 24)
+                       .Top(kHeaderHeight - 2)
+                       .Row(20)
+                       .FitContent();
+  RedDot<DotShop>(MenuButton<LockShop>(row, "ButtonShop", "tab_shop", {popup, &Home::ButtonShop}));
+  RedDot<DotQuest>(MenuButton<LockDailyQuest>(row, "ButtonDailyQuest", "tab_quest",
+                                              {popup, &Home::ButtonDailyQuest}));
+  MenuButton<LockStorage>(row, "ButtonStorage", "tab_garage", {popup, &Home::ButtonStorage});
 }
 
 ui::Builder SideButton(ui::Builder column, std::string name, std::string_view picture,
@@ -109,7 +145,8 @@ void AddOffers(ui::Builder root, PopupMainMenu& popup) {
 void BuildMainMenu(ui::Builder root, PopupMainMenu& popup) {
   popup.ignoreMaskClose = true;
   AddStartArea(root, popup);
-  AddProfile(root);
+  AddProfile(root, popup);
+  AddMenu(root, popup);
   Title(root, "txtLevel", "", 120).StretchX(200).Top(262).Into(popup.txtLevel);
   AddOffers(root, popup);
 }

@@ -28,13 +28,13 @@ void BuildNotification(ui::Builder root, PopupNotification& popup) {
   popup.notificationTextTemplate = kToastTemplate;
 }
 
+// Light letters on a dark plate, with an amber rim to part it from a dark screen: readable over
+// any screen.
 void BuildToast(ui::Builder root) {
   auto& toast = root.Add<NotificationText>();
-  root.Sprite("kit/panel_light").Alpha(0).Into(toast.canvasGroup);
-  Caption(root, "txtNotificationText", "", 44)
-      .Stretch({44, 18})
-      .Tint(Palette::kNavy)
-      .Into(toast.txtNotificationText);
+  root.Sprite("kit/row_dark").Alpha(0).Into(toast.canvasGroup);
+  root.Image("Rim", "kit/frame").Stretch().Tint(Palette::kAmber);
+  Heading(root, "txtNotificationText", "", 46).Stretch({44, 18}).Into(toast.txtNotificationText);
 }
 
 void BuildAdsBreak(ui::Builder root, PopupAdsBreak& popup) {

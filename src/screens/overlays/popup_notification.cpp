@@ -14,13 +14,14 @@ void NotificationText::Init(std::string_view content, const Object& upPoint) {
   toast.SetLocalScale(0);
   canvasGroup->alpha = 0;
 
+  // It fades slowly at first, so that it is still read for most of its rise.
   const Vec3 top(toast.Position().x, upPoint.Position().y, toast.Position().z);
   sequence = Sequence(*this)
                  .Append(Tweens::Scale(toast, 1, duration))
                  .Join(Tweens::Fade(*canvasGroup, 1, durationFadeIn))
                  .AppendInterval(durationDelay)
                  .Append(Tweens::Move(toast, top, durationFadeOut))
-                 .Join(Tweens::Fade(*canvasGroup, 0, durationFadeOut));
+                 .Join(Tweens::Fade(*canvasGroup, 0, durationFadeOut).SetEase(Ease::InCubic));
   sequence.OnRealTime().OnComplete({*this, &NotificationText::Despawn});
 }
 

@@ -123,6 +123,27 @@ TEST_F(Drawing, SkipsWhatIsOutOfSightAndUsesStandInsFarAway) {
   EXPECT_EQ(gpu::Counts().triangles, 1);
 }
 
+TEST_F(Drawing, LeavesOutWhatMayGiveWayBetweenTheLensAndWhatItKeepsInSight) {
+  camera.smoothEdges = false;
+  Object& car = AddCard({0, 0, 10}, Material::Unlit(kGreen)).GetObject();
+  MeshRenderer& blade = AddCard({0, 0, 4}, Material::Unlit(kRed));
+  blade.givesWay = true;
+  MeshRenderer& aside = AddCard({2.5f, 0, 4}, Material::Unlit(kBlue));
+  aside.givesWay = true;
+  AddCard({0, 0, 12}, Material::Unlit(kRed)).givesWay = true;
+  EXPECT_TRUE(Shows(Middle(), kRed));
+
+  camera.keepInSight = car;
+  const Bitmap shot = Shot();
+  EXPECT_TRUE(Shows(shot.At(30, 50), kGreen));
+  EXPECT_TRUE(Shows(shot.At(50, 50), kBlue)) << "off the line, it stays";
+  blade.givesWay = false;
+  EXPECT_TRUE(Shows(Middle(), kRed));
+  blade.GetObject().SetLocalPosition({0, 0, 0.2f});
+  blade.givesWay = true;
+  EXPECT_TRUE(Shows(Middle(), kGreen)) << "round the lens too";
+}
+
 TEST_F(Drawing, SmoothsASlantedEdge) {
   AddCard({0, 0, 4}, Material::Unlit()).GetObject().SetLocalEulerAngles({0, 0, 20});
   const auto greys = [&] {

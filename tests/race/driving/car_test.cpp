@@ -188,6 +188,20 @@ TEST_F(Driving, SparksStayWhereTheyFlewAsTheCarDrivesOn) {
   EXPECT_TRUE(IsNear(sparks.Position(), struck));
 }
 
+TEST_F(Driving, WhileTheCameraHoldsOverAWreckNothingOfATrapHidesTheCar) {
+  Build();
+  AddTrap(500, 0, 14);
+  StartAlone();
+  const Camera& lens = *Race().camera->cameraMovement->camera;
+  EXPECT_FALSE(lens.keepInSight);
+  Await([] { return Player().IsCarState(State::TrapCollision); });
+  session->RunFrame();
+  EXPECT_EQ(lens.keepInSight.Get(), &Player().CameraTarget());
+  Await([] { return Player().IsPlaying(); });
+  session->RunFrame();
+  EXPECT_FALSE(lens.keepInSight);
+}
+
 TEST_F(Driving, AShieldedCarPassesThroughATrap) {
   Build();
   AddTrap(200, 0, 14);
