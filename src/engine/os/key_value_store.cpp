@@ -45,9 +45,11 @@ bool KeyValueStore::Save() {
   if (blocked) SetAsideUnreadable();
   if (blocked) return false;
 
-  Json object = Json::Members();
-  for (const auto& [key, value] : values) object.Set(key, value);
-  const std::error_code error = ReplaceFile(file, object.Dump());
+  // Built whole, since the keys are known to differ: setting each would look through all before it.
+  Json::Members members;
+  members.reserve(values.size());
+  for (const auto& [key, value] : values) members.push_back({key, value});
+  const std::error_code error = ReplaceFile(file, Json(std::move(members)).Dump());
   if (error) Log::Error("Cannot save {}: {}", file.native(), error.message());
   return !error;
 }

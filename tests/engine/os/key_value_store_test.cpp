@@ -44,6 +44,15 @@ TEST_F(KeyValueStoreTest, KeepsTextsFromOneLaunchToTheNext) {
   EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
+// Each save took time in the square of the keys: a store this large took hours.
+TEST_F(KeyValueStoreTest, SavesAStoreOfAQuarterMillionKeys) {
+  KeyValueStore store = Opened();
+  for (int key = 0; key < 250'000; ++key) store.SetString(fmt::format("k{:06}", key), "v");
+  EXPECT_TRUE(store.Save());
+  EXPECT_EQ(Opened().GetString("k249999"), "v");
+  EXPECT_TRUE(ReadFile(file)->starts_with(R"({"k000000":"v","k000001":"v",)"));
+}
+
 TEST_F(KeyValueStoreTest, KeepsEveryUnreadableFileAside) {
   const struct {
     const char* text;
