@@ -3,6 +3,7 @@
 #include <csignal>
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -86,6 +87,26 @@ TEST_F(KeyValueStoreTest, AFullDiskLosesNothing) {
 
   EXPECT_TRUE(store.Save());
   EXPECT_EQ(Opened().GetString("progress").size(), 5000u);
+}
+
+TEST_F(KeyValueStoreTest, ALimitOnFileSizesFailsTheSaveAndEndsNothing) {
+  Save("old");
+  for (const rlim_t limit : {0, 16}) {
+    const pid_t saver = fork();
+    ASSERT_GE(saver, 0);
+    if (saver == 0) {
+      // As a fresh process has it.
+      std::signal(SIGXFSZ, SIG_DFL);
+      const rlimit small{limit, RLIM_INFINITY};
+      setrlimit(RLIMIT_FSIZE, &small);
+      const std::error_code error = ReplaceFile(file, std::string(100, 'n'));
+      _exit(error == std::errc::file_too_large ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(saver, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "limit " << limit;
+  }
+  EXPECT_EQ(Opened().GetString("progress"), "old");
 }
 
 TEST_F(KeyValueStoreTest, AKillWhileSavingLeavesOneSaveWhole) {
