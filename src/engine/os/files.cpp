@@ -35,14 +35,23 @@ class OpenFile {
     return info.st_size;
   }
 
-  bool Read(std::span<char> bytes) {
+  std::error_code SizeError() const {
+    struct stat info {};
+    if (fstat(handle, &info) != 0) return LastError();
+    return std::make_error_code(S_ISDIR(info.st_mode) ? std::errc::is_a_directory
+                                                      : std::errc::invalid_argument);
+  }
+
+  // A file that ends early has been cut short while it was read.
+  std::error_code Read(std::span<char> bytes) {
     while (!bytes.empty()) {
       const ssize_t count = read(handle, bytes.data(), bytes.size());
       if (count < 0 && errno == EINTR) continue;
-      if (count <= 0) return false;
+      if (count < 0) return LastError();
+      if (count == 0) return std::make_error_code(std::errc::io_error);
       bytes = bytes.subspan(count);
     }
-    return true;
+    return {};
   }
 
   std::error_code Write(std::string_view bytes) {
@@ -116,11 +125,24 @@ std::optional<Path> FolderFromEnvironment(const char* variable) {
 }  // namespace
 
 std::optional<std::string> ReadFile(const Path& path) {
+  std::error_code ignored;
+  return ReadFile(path, ignored);
+}
+
+std::optional<std::string> ReadFile(const Path& path, std::error_code& error) {
   OpenFile file(path, O_RDONLY | O_NONBLOCK);
-  const std::optional<off_t> size = file.IsOpen() ? file.Size() : std::nullopt;
-  if (!size) return std::nullopt;
+  if (!file.IsOpen()) {
+    error = LastError();
+    return std::nullopt;
+  }
+  const std::optional<off_t> size = file.Size();
+  if (!size) {
+    error = file.SizeError();
+    return std::nullopt;
+  }
   std::string bytes(*size, '\0');
-  if (!file.Read(bytes)) return std::nullopt;
+  error = file.Read(bytes);
+  if (error) return std::nullopt;
   return bytes;
 }
 

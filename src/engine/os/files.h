@@ -12,6 +12,8 @@ using Path = std::filesystem::path;
 
 // The whole of a regular file, or nothing if it is missing or can't be read.
 std::optional<std::string> ReadFile(const Path& path);
+// The same, and when it gives nothing, why.
+std::optional<std::string> ReadFile(const Path& path, std::error_code& error);
 
 // Puts `bytes` at `path` so that a kill or a full disk at any moment leaves either the old file or
 // the new one, whole. The folder must exist. A draft that a killed copy of the program left beside

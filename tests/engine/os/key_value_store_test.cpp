@@ -54,21 +54,37 @@ TEST_F(KeyValueStoreTest, SavesAStoreOfAQuarterMillionKeys) {
   EXPECT_TRUE(ReadFile(file)->starts_with(R"({"k000000":"v","k000001":"v",)"));
 }
 
-TEST_F(KeyValueStoreTest, KeepsEveryUnreadableFileAside) {
+TEST_F(KeyValueStoreTest, KeepsEveryUnreadableFileAsideAndWhatReads) {
   const struct {
     const char* text;
+    const char* kept;
     const char* keptAs;
-  } cases[] = {{R"({"progress":"cut)", "prefs.json.corrupt"},
-               {R"({"progress":"a","level":3})", "prefs.json.corrupt.2"},
-               {"[]", "prefs.json.corrupt.3"},
-               {"", "prefs.json.corrupt.4"}};
+  } cases[] = {{R"({"progress":"cut)", "", "prefs.json.corrupt"},
+               {R"({"progress":"a","level":3,"more":{}})", "a", "prefs.json.corrupt.2"},
+               {"[]", "", "prefs.json.corrupt.3"},
+               {"", "", "prefs.json.corrupt.4"}};
   for (const auto& c : cases) {
     folder.Write("prefs.json", c.text);
-    EXPECT_EQ(Opened().GetString("progress"), "") << c.text;
+    EXPECT_EQ(Opened().GetString("progress"), c.kept) << c.text;
     EXPECT_TRUE(Save("new"));
     EXPECT_EQ(ReadFile(folder / c.keptAs), c.text);
   }
-  EXPECT_EQ(log.Errors().size(), std::size(cases));
+  EXPECT_EQ(log.Errors().size(), std::size(cases) + 1);
+}
+
+// Such a file may hold good progress, which a later launch can read.
+TEST_F(KeyValueStoreTest, NeverSavesOverAFileThatCannotBeRead) {
+  const std::function<void()> unreadable[] = {
+      [&] { std::filesystem::create_directory(file); },
+      [&] { std::filesystem::create_symlink(file.filename(), file); }};
+  for (const auto& make : unreadable) {
+    make();
+    EXPECT_EQ(Opened().GetString("progress"), "");
+    EXPECT_FALSE(Save("new"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.GetPath()), {}), 1);
+    EXPECT_TRUE(log.Contains("Cannot read"));
+    std::filesystem::remove(file);
+  }
 }
 
 TEST_F(KeyValueStoreTest, AFullDiskLosesNothing) {
