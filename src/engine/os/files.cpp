@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -172,6 +173,16 @@ std::error_code AppendToFile(const Path& path, std::string_view bytes) {
 bool FileExists(const Path& path) {
   std::error_code ignored;
   return std::filesystem::is_regular_file(path, ignored);
+}
+
+// On the folder itself, which leaves no file behind.
+FolderLock::FolderLock(const Path& folder)
+    : handle(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+  held = handle >= 0 && flock(handle, LOCK_EX | LOCK_NB) == 0;
+}
+
+FolderLock::~FolderLock() {
+  if (handle >= 0) close(handle);
 }
 
 const Path& ProgramFolder() {

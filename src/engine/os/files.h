@@ -25,6 +25,23 @@ std::optional<std::string> ReadFile(const Path& path, std::error_code& error);
 
 bool FileExists(const Path& path);
 
+// Holds a folder for this process alone while it lives. The system lets go of it when the process
+// ends, however it ends, so a killed copy never leaves it held.
+class FolderLock {
+ public:
+  explicit FolderLock(const Path& folder);
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+  ~FolderLock();
+
+  // False when another holds it, in this process or another.
+  bool IsHeld() const { return held; }
+
+ private:
+  int handle;
+  bool held = false;
+};
+
 // The folder that holds the running program.
 const Path& ProgramFolder();
 

@@ -161,5 +161,29 @@ TEST(Files, AnAppendThatDoesNotFitLeavesNoHalfLine) {
   EXPECT_EQ(ReadFile(file), "first\nthird\n");
 }
 
+TEST(Files, AFolderIsHeldByOneAtATimeAndFreedWhenItsHolderIsKilled) {
+  const TempFolder folder;
+  {
+    const FolderLock first(folder.GetPath());
+    EXPECT_TRUE(first.IsHeld());
+    EXPECT_FALSE(FolderLock(folder.GetPath()).IsHeld());
+  }
+  const pid_t holder = fork();
+  ASSERT_GE(holder, 0);
+  if (holder == 0) {
+    // The parent may be looking just as this one begins.
+    std::optional<FolderLock> lock;
+    do {
+      lock.emplace(folder.GetPath());
+    } while (!lock->IsHeld());
+    pause();
+  }
+  while (FolderLock(folder.GetPath()).IsHeld()) usleep(1000);
+  kill(holder, SIGKILL);
+  waitpid(holder, nullptr, 0);
+  EXPECT_TRUE(FolderLock(folder.GetPath()).IsHeld());
+  EXPECT_FALSE(FolderLock(folder / "missing").IsHeld());
+}
+
 }  // namespace
 }  // namespace Ostrel
