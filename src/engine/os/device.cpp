@@ -20,7 +20,7 @@ void Device::UseDataFolder(const Path& folder) {
   }
   folderLock.reset();
   folderLock.emplace(folder);
-  if (!folderLock->IsHeld()) {
+  if (folderLock->IsHeldElsewhere()) {
     throw std::runtime_error(fmt::format(
         "Another copy is already running on the data folder {}. Close it first, or give this one "
         "a folder of its own with --data-dir",

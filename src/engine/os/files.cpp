@@ -178,7 +178,7 @@ bool FileExists(const Path& path) {
 // On the folder itself, which leaves no file behind.
 FolderLock::FolderLock(const Path& folder)
     : handle(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-  held = handle >= 0 && flock(handle, LOCK_EX | LOCK_NB) == 0;
+  heldElsewhere = handle >= 0 && flock(handle, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
 }
 
 FolderLock::~FolderLock() {

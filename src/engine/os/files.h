@@ -34,12 +34,13 @@ class FolderLock {
   FolderLock& operator=(const FolderLock&) = delete;
   ~FolderLock();
 
-  // False when another holds it, in this process or another.
-  bool IsHeld() const { return held; }
+  // True when another holds it, in this process or another. A folder that can't be locked at all,
+  // as on some network file systems, is held by nobody.
+  bool IsHeldElsewhere() const { return heldElsewhere; }
 
  private:
   int handle;
-  bool held = false;
+  bool heldElsewhere = false;
 };
 
 // The folder that holds the running program.

@@ -45,6 +45,7 @@ void KeyValueStore::Open(const Path& path) {
   // At once, or each launch until the next save would keep another copy.
   if (!partlyRead) Save();
 }
+
 std::string KeyValueStore::GetString(std::string_view key) const {
   const auto found = values.find(key);
   return found == values.end() ? "" : found->second;

@@ -204,7 +204,7 @@ struct Window::Native {
   VideoSystem video;
   std::optional<QuitSignals> signals;
   std::function<void()> lastWords;
-  // Until the window has gone, which a window already destroyed makes the display refuse.
+  // Outlives the window, since the display refuses to close one that someone else destroyed.
   std::optional<DisplayWatch> watch;
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
   std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, SDL_GL_DeleteContext};

@@ -163,10 +163,11 @@ TEST(Files, AnAppendThatDoesNotFitLeavesNoHalfLine) {
 
 TEST(Files, AFolderIsHeldByOneAtATimeAndFreedWhenItsHolderIsKilled) {
   const TempFolder folder;
+  const auto isFree = [&] { return !FolderLock(folder.GetPath()).IsHeldElsewhere(); };
   {
     const FolderLock first(folder.GetPath());
-    EXPECT_TRUE(first.IsHeld());
-    EXPECT_FALSE(FolderLock(folder.GetPath()).IsHeld());
+    EXPECT_FALSE(first.IsHeldElsewhere());
+    EXPECT_FALSE(isFree());
   }
   const pid_t holder = fork();
   ASSERT_GE(holder, 0);
@@ -175,14 +176,13 @@ TEST(Files, AFolderIsHeldByOneAtATimeAndFreedWhenItsHolderIsKilled) {
     std::optional<FolderLock> lock;
     do {
       lock.emplace(folder.GetPath());
-    } while (!lock->IsHeld());
+    } while (lock->IsHeldElsewhere());
     pause();
   }
-  while (FolderLock(folder.GetPath()).IsHeld()) usleep(1000);
+  while (isFree()) usleep(1000);
   kill(holder, SIGKILL);
   waitpid(holder, nullptr, 0);
-  EXPECT_TRUE(FolderLock(folder.GetPath()).IsHeld());
-  EXPECT_FALSE(FolderLock(folder / "missing").IsHeld());
+  EXPECT_TRUE(isFree());
 }
 
 }  // namespace
