@@ -42,6 +42,21 @@ TEST_F(SavingTest, AFullDiskKeepsTheOldProgressAndTheGameGoing) {
   EXPECT_EQ(Progress().GameCurrencyPrefs.coin, 70);
 }
 
+// Or the one that quit last would undo what the other had saved.
+TEST_F(SavingTest, ASecondCopyOnTheSameDataFolderSaysSoAndEnds) {
+  Launch();
+  const std::vector<std::string> command = {ProgramFolder() / "playtest", "--data-dir",
+                                            options.dataFolder, "-"};
+  Process second(command, "wait 1\n");
+  EXPECT_EQ(second.Wait(), 1);
+  EXPECT_THAT(second.Errors(), testing::HasSubstr("Another copy is already running on the data"));
+  EXPECT_FALSE(FileExists(options.dataFolder / "prefs.json"));
+
+  Quit();
+  Process after(command, "wait 1\n");
+  EXPECT_EQ(after.Wait(), 0) << after.Errors();
+}
+
 // The saves begun and not yet renamed into place, and those of killed copies.
 std::set<Path> Drafts(const Path& folder) {
   std::set<Path> drafts;

@@ -100,10 +100,50 @@ TEST_F(WindowTest, FitsTheDesktopStartsARaceUnderTheMouseAndQuitsWhenClosed) {
   ExpectCleanQuitThatSaves();
 }
 
-TEST_F(WindowTest, QuitsOnSigterm) {
-  game->Signal(SIGTERM);
-  ExpectCleanQuitThatSaves();
+// Closing the terminal that started the game, or losing the display, would lose all since the
+// last save: races alone don't save.
+enum class Ending { Hangup, Terminate, Interrupt, WindowDestroyed, ClientKilled, ServerKilled };
+
+class WindowEndingTest : public WindowTest, public testing::WithParamInterface<Ending> {};
+
+TEST_P(WindowEndingTest, SavesHoweverTheGameIsEndedFromOutside) {
+  // What the launch may have saved already.
+  std::filesystem::remove(data / "prefs.json");
+  const std::string id = std::to_string(window);
+  switch (GetParam()) {
+    case Ending::Hangup:
+      return game->Signal(SIGHUP), ExpectCleanQuitThatSaves();
+    case Ending::Terminate:
+      return game->Signal(SIGTERM), ExpectCleanQuitThatSaves();
+    case Ending::Interrupt:
+      return game->Signal(SIGINT), ExpectCleanQuitThatSaves();
+    case Ending::WindowDestroyed:
+      return Xdotool({"windowclose", id}), ExpectCleanQuitThatSaves();
+    case Ending::ClientKilled:
+      Xdotool({"windowkill", id});
+      break;
+    case Ending::ServerKilled:
+      // Or the test goes with it.
+      display.reset();
+      server.Signal(SIGTERM);
+      break;
+  }
+  EXPECT_EQ(game->Wait(), 1) << game->Errors();
+  EXPECT_THAT(game->Errors(), HasSubstr("The connection to the display is broken"));
+  EXPECT_THAT(ReadFile(data / "prefs.json").value_or(""), HasSubstr("GameInfoPrefs"));
 }
+
+std::string NameOf(const testing::TestParamInfo<Ending>& ending) {
+  constexpr const char* kNames[] = {"Hangup",          "Terminate",    "Interrupt",
+                                    "WindowDestroyed", "ClientKilled", "ServerKilled"};
+  return kNames[static_cast<int>(ending.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, WindowEndingTest,
+                         testing::Values(Ending::Hangup, Ending::Terminate, Ending::Interrupt,
+                                         Ending::WindowDestroyed, Ending::ClientKilled,
+                                         Ending::ServerKilled),
+                         NameOf);
 
 }  // namespace
 }  // namespace Ostrel

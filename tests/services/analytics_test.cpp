@@ -102,22 +102,24 @@ TEST_F(AnalyticsTest, SendsNothingBeforeTheDependencyCheckAnswersAndEverythingAf
   EXPECT_FALSE(log.Contains("Fetch Remote Config"));
 }
 
-TEST_F(AnalyticsTest, RemoteNumbersAreTruncatedClampedAndZeroWhenUndefined) {
+TEST_F(AnalyticsTest, RemoteNumbersAreTruncatedMendedAndZeroWhenUndefined) {
   const RemotePrefs prefs = Copied(R"({
       "enable_trick_native_ads": "true", "time_inter_gameover": 30.9, "level_show_inter": "5",
       "time_inter_trap": 99999999999, "time_inter_ad_break": -1e300, "OnSecondAdNetwork": [1],
-      "ad_impression_multiply_1": 0.5, "ad_impression_multiply_2": 1e300})");
+      "ad_impression_multiply_1": 0.5, "ad_impression_multiply_2": 1e300,
+      "ad_impression_multiply_4": -5})");
 
   EXPECT_TRUE(prefs.enable_trick_native_ads);
   EXPECT_EQ(prefs.time_inter_gameover, 30);
   EXPECT_EQ(prefs.level_show_inter, 5);
   EXPECT_EQ(prefs.time_inter_trap, std::numeric_limits<int>::max());
-  EXPECT_EQ(prefs.time_inter_ad_break, std::numeric_limits<int>::min());
+  EXPECT_EQ(prefs.time_inter_ad_break, 90);
   EXPECT_EQ(prefs.OnSecondAdNetwork, 0);
   EXPECT_EQ(prefs.time_inter_default, 0);
   EXPECT_EQ(prefs.ad_impression_multiply_1, 0.5f);
-  EXPECT_EQ(prefs.ad_impression_multiply_2, std::numeric_limits<float>::max());
+  EXPECT_EQ(prefs.ad_impression_multiply_2, 1);
   EXPECT_EQ(prefs.ad_impression_multiply_3, 0);
+  EXPECT_EQ(prefs.ad_impression_multiply_4, 1);
   EXPECT_THAT(prefs.lst_version_need_force_update, ElementsAre("local"));
 }
 

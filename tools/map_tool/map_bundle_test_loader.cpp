@@ -25,6 +25,7 @@ void MapBundleTestLoader::OnDownloaded(const MapCache::Outcome& outcome) {
     case Empty:
       return Log::Warning("Không tìm thấy nội dung: {}", map.bundleName);
     case RequestFailed:
+    case NoTrack:
     case WriteFailed:
       return Log::Error("Lỗi tải map: {}", outcome.error);
   }

@@ -6,20 +6,40 @@ namespace Ostrel {
 
 using Framework::Archive;
 
+namespace {
+
+// The intervals that a load sets back to their defaults.
+constexpr int RemotePrefs::*kMendedIntervals[] = {&RemotePrefs::time_inter_gameover,
+                                                  &RemotePrefs::time_inter_ad_break,
+                                                  &RemotePrefs::time_inter_trap};
+
+constexpr float RemotePrefs::*kMultipliers[] = {
+    &RemotePrefs::ad_impression_multiply_1, &RemotePrefs::ad_impression_multiply_2,
+    &RemotePrefs::ad_impression_multiply_3, &RemotePrefs::ad_impression_multiply_4};
+
+}  // namespace
+
+void RemotePrefs::MendRemoteValues() {
+  const RemotePrefs defaults;
+  for (const auto interval : kMendedIntervals) {
+    if (this->*interval < 0) this->*interval = defaults.*interval;
+  }
+  for (const auto multiplier : kMultipliers) {
+    const float value = this->*multiplier;
+    if (!(value >= 0 && value <= kMostMultiplier)) this->*multiplier = defaults.*multiplier;
+  }
+}
+
 void RemotePrefs::OnLoad() {
   const RemotePrefs defaults;
   for (const auto ids : {&RemotePrefs::open_ads_ids, &RemotePrefs::open_ads_interstitial_ids}) {
     if ((this->*ids).empty()) this->*ids = defaults.*ids;
   }
-  for (const auto interval : {&RemotePrefs::time_inter_gameover, &RemotePrefs::time_inter_ad_break,
-                              &RemotePrefs::time_inter_trap}) {
+  for (const auto interval : kMendedIntervals) {
     if (this->*interval <= 0) this->*interval = defaults.*interval;
   }
   lst_version_need_force_update.clear();
-  ad_impression_multiply_1 = 1;
-  ad_impression_multiply_2 = 1;
-  ad_impression_multiply_3 = 1;
-  ad_impression_multiply_4 = 1;
+  for (const auto multiplier : kMultipliers) this->*multiplier = defaults.*multiplier;
   OnSecondAdNetwork = 0;
 }
 

@@ -31,8 +31,15 @@ struct RemotePrefs : Framework::BasePrefs {
   float ad_impression_multiply_4 = 1;
   int OnSecondAdNetwork = 0;
 
+  // Mends, as they arrive, the values that no rule can use: an interval below 0 and a multiplier
+  // below 0 or above kMostMultiplier. A 0 stays, since the server gives it for a key it lacks.
+  void MendRemoteValues();
+
   void OnLoad() override;
   void Serialize(Framework::Archive& archive) override;
+
+  // A report of ad revenue is scaled by no more than this.
+  static constexpr float kMostMultiplier = 100;
 };
 
 }  // namespace Ostrel

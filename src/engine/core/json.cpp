@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <limits>
+#include <unordered_map>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -77,17 +78,39 @@ class Builder final : public Library::json_sax_t {
   std::vector<Container> open;
 };
 
+Library ToLibrary(const Json& json);
+
+// The library finds a member by looking at every one before it, which would make writing a large
+// object take the square of its size. Of members with the same name the first place and the last
+// value count, as they would there.
+Library ObjectOf(const Json::Members& members) {
+  Library object = Library::object();
+  auto& slots = static_cast<Library::object_t::Container&>(object.get_ref<Library::object_t&>());
+  slots.reserve(members.size());
+  std::unordered_map<std::string_view, std::size_t> places;
+  places.reserve(members.size());
+  for (const auto& [name, member] : members) {
+    const auto [place, isNew] = places.try_emplace(name, slots.size());
+    if (isNew) {
+      slots.emplace_back(name, ToLibrary(member));
+    } else {
+      slots[place->second].second = ToLibrary(member);
+    }
+  }
+  return object;
+}
+
 Library ToLibrary(const Json& json) {
   if (const auto flag = json.AsBool()) return *flag;
   if (const auto integer = json.AsInteger()) return *integer;
   if (const auto number = json.AsNumber()) return *number;
   if (const auto* text = json.AsString()) return *text;
   if (json.IsNull()) return nullptr;
+  if (json.IsObject()) return ObjectOf(json.GetMembers());
 
-  Library container = json.IsArray() ? Library::array() : Library::object();
-  for (const Json& item : json.Items()) container.push_back(ToLibrary(item));
-  for (const auto& [name, member] : json.GetMembers()) container[name] = ToLibrary(member);
-  return container;
+  Library array = Library::array();
+  for (const Json& item : json.Items()) array.push_back(ToLibrary(item));
+  return array;
 }
 
 double WidenByDigits(float number) {

@@ -67,7 +67,8 @@ class Json {
   // The null value where there is no such member.
   const Json& operator[](std::string_view name) const;
 
-  // Replaces or appends a member; a value of another type first becomes an empty object.
+  // Replaces or appends a member; a value of another type first becomes an empty object. It looks
+  // through the members for the name, so a large object is better made whole, from Members.
   Json& Set(std::string_view name, Json member);
   // Appends an item; a value of another type first becomes an empty array.
   Json& Push(Json item);

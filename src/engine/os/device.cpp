@@ -18,6 +18,14 @@ void Device::UseDataFolder(const Path& folder) {
     throw std::runtime_error(
         fmt::format("Cannot use {} as the data folder: {}", folder.native(), error.message()));
   }
+  folderLock.reset();
+  folderLock.emplace(folder);
+  if (folderLock->IsHeldElsewhere()) {
+    throw std::runtime_error(fmt::format(
+        "Another copy is already running on the data folder {}. Close it first, or give this one "
+        "a folder of its own with --data-dir",
+        folder.native()));
+  }
   dataFolder = folder;
   store.Open(folder / "prefs.json");
   clock.RememberIn(folder / "clock");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/os/clock.h"
@@ -16,7 +17,8 @@ class Device : public System {
   static Device& Get() { return World::Use<Device>(); }
 
   // Creates the folder, and opens the store and the clock in it. Throws std::runtime_error if it
-  // can't be created. Until then nothing is written anywhere.
+  // can't be created, or if another copy of the program is using it: the one that saved last would
+  // undo what the other had saved. Until then nothing is written anywhere.
   void UseDataFolder(const Path& folder);
   // Empty when there is none.
   const Path& DataFolder() const { return dataFolder; }
@@ -67,6 +69,7 @@ class Device : public System {
   void ReturnFreedMemoryNowAndThen();
 
   Path dataFolder;
+  std::optional<FolderLock> folderLock;
   Action<float> cover;
   bool quitRequested = false;
   double lastReturn = 0;

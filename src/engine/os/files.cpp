@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,14 +36,23 @@ class OpenFile {
     return info.st_size;
   }
 
-  bool Read(std::span<char> bytes) {
+  std::error_code SizeError() const {
+    struct stat info {};
+    if (fstat(handle, &info) != 0) return LastError();
+    return std::make_error_code(S_ISDIR(info.st_mode) ? std::errc::is_a_directory
+                                                      : std::errc::invalid_argument);
+  }
+
+  // A file that ends early has been cut short while it was read.
+  std::error_code Read(std::span<char> bytes) {
     while (!bytes.empty()) {
       const ssize_t count = read(handle, bytes.data(), bytes.size());
       if (count < 0 && errno == EINTR) continue;
-      if (count <= 0) return false;
+      if (count < 0) return LastError();
+      if (count == 0) return std::make_error_code(std::errc::io_error);
       bytes = bytes.subspan(count);
     }
-    return true;
+    return {};
   }
 
   std::error_code Write(std::string_view bytes) {
@@ -62,7 +72,12 @@ class OpenFile {
   int handle;
 };
 
+// Past a limit on the size of files the system would end the process at once. This way the write
+// fails instead, as on a full disk, and leaves the old file whole.
+void FailWritesPastTheSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }
+
 std::error_code WriteAndSync(const Path& path, std::string_view bytes) {
+  FailWritesPastTheSizeLimit();
   OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
   if (!file.IsOpen()) return LastError();
   if (const std::error_code error = file.Write(bytes)) return error;
@@ -111,11 +126,24 @@ std::optional<Path> FolderFromEnvironment(const char* variable) {
 }  // namespace
 
 std::optional<std::string> ReadFile(const Path& path) {
+  std::error_code ignored;
+  return ReadFile(path, ignored);
+}
+
+std::optional<std::string> ReadFile(const Path& path, std::error_code& error) {
   OpenFile file(path, O_RDONLY | O_NONBLOCK);
-  const std::optional<off_t> size = file.IsOpen() ? file.Size() : std::nullopt;
-  if (!size) return std::nullopt;
+  if (!file.IsOpen()) {
+    error = LastError();
+    return std::nullopt;
+  }
+  const std::optional<off_t> size = file.Size();
+  if (!size) {
+    error = file.SizeError();
+    return std::nullopt;
+  }
   std::string bytes(*size, '\0');
-  if (!file.Read(bytes)) return std::nullopt;
+  error = file.Read(bytes);
+  if (error) return std::nullopt;
   return bytes;
 }
 
@@ -133,6 +161,7 @@ std::error_code ReplaceFile(const Path& path, std::string_view bytes) {
 }
 
 std::error_code AppendToFile(const Path& path, std::string_view bytes) {
+  FailWritesPastTheSizeLimit();
   OpenFile file(path, O_WRONLY | O_CREAT | O_APPEND);
   if (!file.IsOpen()) return LastError();
   const std::optional<off_t> oldSize = file.Size();
@@ -144,6 +173,16 @@ std::error_code AppendToFile(const Path& path, std::string_view bytes) {
 bool FileExists(const Path& path) {
   std::error_code ignored;
   return std::filesystem::is_regular_file(path, ignored);
+}
+
+// On the folder itself, which leaves no file behind.
+FolderLock::FolderLock(const Path& folder)
+    : handle(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+  heldElsewhere = handle >= 0 && flock(handle, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+}
+
+FolderLock::~FolderLock() {
+  if (handle >= 0) close(handle);
 }
 
 const Path& ProgramFolder() {

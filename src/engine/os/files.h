@@ -12,6 +12,8 @@ using Path = std::filesystem::path;
 
 // The whole of a regular file, or nothing if it is missing or can't be read.
 std::optional<std::string> ReadFile(const Path& path);
+// The same, and when it gives nothing, why.
+std::optional<std::string> ReadFile(const Path& path, std::error_code& error);
 
 // Puts `bytes` at `path` so that a kill or a full disk at any moment leaves either the old file or
 // the new one, whole. The folder must exist. A draft that a killed copy of the program left beside
@@ -22,6 +24,24 @@ std::optional<std::string> ReadFile(const Path& path);
 [[nodiscard]] std::error_code AppendToFile(const Path& path, std::string_view bytes);
 
 bool FileExists(const Path& path);
+
+// Holds a folder for this process alone while it lives. The system lets go of it when the process
+// ends, however it ends, so a killed copy never leaves it held.
+class FolderLock {
+ public:
+  explicit FolderLock(const Path& folder);
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+  ~FolderLock();
+
+  // True when another holds it, in this process or another. A folder that can't be locked at all,
+  // as on some network file systems, is held by nobody.
+  bool IsHeldElsewhere() const { return heldElsewhere; }
+
+ private:
+  int handle;
+  bool heldElsewhere = false;
+};
 
 // The folder that holds the running program.
 const Path& ProgramFolder();

@@ -22,13 +22,28 @@ void KeyValueStore::Open(const Path& path) {
   file = path;
   values.clear();
   blocked = false;
+  partlyRead.reset();
+  readError.clear();
   std::error_code error;
   if (!std::filesystem::exists(file, error) && !error) return;
 
-  const std::optional<std::string> text = ReadFile(file);
-  if (text && Read(*text)) return;
-  values.clear();
-  SetAsideUnreadable();
+  std::optional<std::string> text = ReadFile(file, error);
+  if (!text) {
+    readError = error;
+    return Log::Error("Cannot read {}: {}. It is left as it is, and nothing is saved over it",
+                      file.native(), error.message());
+  }
+  int odd = 0;
+  if (!Read(*text, odd)) {
+    values.clear();
+    return SetAsideUnreadable();
+  }
+  if (odd == 0) return;
+  Log::Error("{} of the values in {} are not texts, and are left out", odd, file.native());
+  partlyRead = std::move(text);
+  CopyPartlyReadAside();
+  // At once, or each launch until the next save would keep another copy.
+  if (!partlyRead) Save();
 }
 
 std::string KeyValueStore::GetString(std::string_view key) const {
@@ -42,22 +57,33 @@ void KeyValueStore::SetString(std::string_view key, std::string value) {
 
 bool KeyValueStore::Save() {
   if (file.empty()) return true;
+  if (readError) {
+    Log::Error("Not saving over {}, which could not be read: {}", file.native(),
+               readError.message());
+    return false;
+  }
   if (blocked) SetAsideUnreadable();
-  if (blocked) return false;
+  if (partlyRead) CopyPartlyReadAside();
+  if (blocked || partlyRead) return false;
 
-  Json object = Json::Members();
-  for (const auto& [key, value] : values) object.Set(key, value);
-  const std::error_code error = ReplaceFile(file, object.Dump());
+  // Built whole, since the keys are known to differ: setting each would look through all before it.
+  Json::Members members;
+  members.reserve(values.size());
+  for (const auto& [key, value] : values) members.push_back({key, value});
+  const std::error_code error = ReplaceFile(file, Json(std::move(members)).Dump());
   if (error) Log::Error("Cannot save {}: {}", file.native(), error.message());
   return !error;
 }
 
-bool KeyValueStore::Read(std::string_view text) {
+bool KeyValueStore::Read(std::string_view text, int& odd) {
   const std::optional<Json> object = Json::TryParse(text);
   if (!object || !object->IsObject()) return false;
   for (const auto& [key, value] : object->GetMembers()) {
-    if (value.AsString() == nullptr) return false;
-    SetString(key, *value.AsString());
+    if (const std::string* string = value.AsString()) {
+      SetString(key, *string);
+    } else {
+      ++odd;
+    }
   }
   return true;
 }
@@ -83,6 +109,17 @@ void KeyValueStore::SetAsideUnreadable() {
   } else {
     Log::Error("Cannot read {}; it is kept as {}", file.native(), aside.native());
   }
+}
+
+// A copy, since the original must stay in its place until a save has the texts in it.
+void KeyValueStore::CopyPartlyReadAside() {
+  const Path aside = FreeCorruptName(file);
+  if (const std::error_code error = ReplaceFile(aside, *partlyRead)) {
+    return Log::Error("Cannot keep {} as {}, so it is not saved over: {}", file.native(),
+                      aside.native(), error.message());
+  }
+  Log::Error("{} as it was is kept as {}", file.native(), aside.native());
+  partlyRead.reset();
 }
 
 }  // namespace Ostrel

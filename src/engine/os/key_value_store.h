@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,8 +13,9 @@ namespace Ostrel {
 // Until it is opened it lives in memory only.
 class KeyValueStore {
  public:
-  // Loads `file`, which need not exist. One that can't be read is kept as "<file>.corrupt", and
-  // the store starts empty.
+  // Loads `file`, which need not exist. One that is no JSON object of texts is kept as
+  // "<file>.corrupt", and the store starts with those of its values that are texts. One that the
+  // system can't read at all stays as it is, and the store starts empty and saves nothing.
   void Open(const Path& file);
 
   // The empty text for a key that was never set.
@@ -28,13 +30,19 @@ class KeyValueStore {
   bool Save();
 
  private:
-  bool Read(std::string_view text);
+  // False unless the text is an object. Adds the number of its members that are not texts.
+  bool Read(std::string_view text, int& odd);
   void SetAsideUnreadable();
+  void CopyPartlyReadAside();
 
   Path file;
   std::map<std::string, std::string, std::less<>> values;
   // The unreadable file is still in its place, so it must not be written over yet.
   bool blocked = false;
+  // The text of a file that held more than texts, until a copy of it has been kept.
+  std::optional<std::string> partlyRead;
+  // Why the file could not be read, which may well hold good progress: it is never written over.
+  std::error_code readError;
 };
 
 }  // namespace Ostrel

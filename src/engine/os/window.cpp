@@ -1,11 +1,13 @@
 #include "engine/os/window.h"
 
 #include <algorithm>
+#include <csignal>
 #include <stdexcept>
 
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include "engine/os/display_watch.h"
 #include "engine/os/leak_check.h"
 #include "engine/render/gpu/context.h"
 
@@ -31,8 +33,9 @@ class VideoSystem {
     } else {
       SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     }
-    // Nobody reads an offscreen window's events, so a signal must still end the process.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+    // An on-screen window has its own, and nobody reads an offscreen window's events, so there a
+    // signal must still end the process.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
@@ -46,6 +49,37 @@ class VideoSystem {
   VideoSystem& operator=(const VideoSystem&) = delete;
   ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
+
+volatile std::sig_atomic_t quitSignalled = 0;
+
+// Each asks the game to quit, and so to save. SIGHUP comes when the terminal that started the game
+// is closed.
+class QuitSignals {
+ public:
+  QuitSignals() {
+    struct sigaction action {};
+    action.sa_handler = [](int) { quitSignalled = 1; };
+    sigemptyset(&action.sa_mask);
+    // A second one ends the process, should the quit hang.
+    action.sa_flags = SA_RESETHAND;
+    for (size_t i = 0; i < std::size(kSignals); ++i) sigaction(kSignals[i], &action, &previous[i]);
+  }
+  QuitSignals(const QuitSignals&) = delete;
+  QuitSignals& operator=(const QuitSignals&) = delete;
+  ~QuitSignals() {
+    for (size_t i = 0; i < std::size(kSignals); ++i) sigaction(kSignals[i], &previous[i], nullptr);
+  }
+
+ private:
+  static constexpr int kSignals[] = {SIGHUP, SIGINT, SIGTERM};
+  struct sigaction previous[std::size(kSignals)]{};
+};
+
+bool IsQuitAsked() {
+  const bool signalled = quitSignalled != 0;
+  quitSignalled = 0;
+  return DisplayWatch::TakeFailure() || signalled;
+}
 
 glm::ivec2 FitDesktop(glm::ivec2 size) {
   SDL_Rect desktop;
@@ -159,7 +193,19 @@ PictureArea PortraitPicture(glm::ivec2 windowSize) {
 struct Window::Native {
   explicit Native(bool offscreen) : video(offscreen) {}
 
+  void Watch() {
+    signals.emplace();
+    if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return;
+    watch.emplace(window.get(), [this] {
+      if (lastWords) lastWords();
+    });
+  }
+
   VideoSystem video;
+  std::optional<QuitSignals> signals;
+  std::function<void()> lastWords;
+  // Outlives the window, since the display refuses to close one that someone else destroyed.
+  std::optional<DisplayWatch> watch;
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
   std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, SDL_GL_DeleteContext};
   std::optional<gpu::Context> graphics;
@@ -181,6 +227,7 @@ Window::Window(const Settings& settings) : native(std::make_unique<Native>(setti
   gpu::SetScreenArea({picture.corner.x, picture.corner.y, picture.size.x, picture.size.y});
   if (!settings.offscreen) {
     SDL_SetWindowMinimumSize(native->window.get(), kSmallestWindow.x, kSmallestWindow.y);
+    native->Watch();
   }
   SetVerticalSync(false);
   AcceptTyping(false);
@@ -197,6 +244,7 @@ glm::ivec2 Window::Size() const {
 void Window::Present() { SDL_GL_SwapWindow(native->window.get()); }
 
 std::optional<WindowEvent> Window::NextEvent() {
+  if (IsQuitAsked()) return WindowEvent{Kind::Quit};
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
     glm::ivec2 points;
@@ -204,6 +252,10 @@ std::optional<WindowEvent> Window::NextEvent() {
     if (auto translated = Translate(event, *this, glm::max(points, 1))) return translated;
   }
   return std::nullopt;
+}
+
+void Window::OnDisplayLost(std::function<void()> lastWords) {
+  native->lastWords = std::move(lastWords);
 }
 
 void Window::WaitForEvent(float seconds) {

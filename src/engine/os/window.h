@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -67,9 +68,14 @@ class Window {
   // Shows what has been drawn.
   void Present();
 
-  // The next thing the player or the system did. The left mouse button is a finger, and SIGTERM
-  // and SIGINT ask an on-screen window to quit.
+  // The next thing the player or the system did. The left mouse button is a finger. SIGHUP,
+  // SIGTERM and SIGINT ask an on-screen window to quit, and so does a display that refuses a
+  // request, as it does once someone else has destroyed the window.
   std::optional<WindowEvent> NextEvent();
+
+  // Runs when the connection to the display breaks, just before the process ends, since it can go
+  // on no further: the last moment to keep what matters.
+  void OnDisplayLost(std::function<void()> lastWords);
 
   // Sleeps until there is an event, or for `seconds` at most.
   void WaitForEvent(float seconds);

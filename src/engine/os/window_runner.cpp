@@ -38,7 +38,10 @@ WindowRunner::WindowRunner(Window& window, MainLoop& loop)
     : window(window), loop(loop), lastTick(SteadySeconds()), nextFrameDue(lastTick) {
   Renderer::Get().SetDrawing(true);
   Device::Get().onOpenUrl.AddListener({*this, &OpenInSystem});
+  window.OnDisplayLost([&loop] { loop.Handle({WindowEvent::Kind::Quit}); });
 }
+
+WindowRunner::~WindowRunner() { window.OnDisplayLost(nullptr); }
 
 void WindowRunner::Run() {
   for (int frame = 0; frame < kStartUpFrames; ++frame) RunFrame();

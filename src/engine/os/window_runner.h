@@ -13,6 +13,9 @@ namespace Ostrel {
 class WindowRunner : public Tracked {
  public:
   WindowRunner(Window& window, MainLoop& loop);
+  WindowRunner(const WindowRunner&) = delete;
+  WindowRunner& operator=(const WindowRunner&) = delete;
+  ~WindowRunner();
 
   // Returns when the application has quit.
   void Run();

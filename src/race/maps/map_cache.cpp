@@ -8,11 +8,13 @@
 namespace Ostrel {
 namespace {
 
-MapCache::Outcome OutcomeOf(const WebResponse& response, std::error_code writeError) {
+template <class Written>
+MapCache::Outcome OutcomeOf(const WebResponse& response, const Written& written) {
   using enum MapCache::Outcome::Kind;
   if (!response.Succeeded()) return {RequestFailed, response.error};
   if (response.body.empty()) return {Empty};
-  if (writeError) return {WriteFailed, writeError.message()};
+  if (!written.noTrack.empty()) return {NoTrack, written.noTrack};
+  if (written.error) return {WriteFailed, written.error.message()};
   return {Saved};
 }
 
@@ -24,12 +26,12 @@ std::optional<std::string> MapCache::VersionOf(const MapInfo& map) const {
 
 void MapCache::Download(const std::string& url, const MapInfo& map,
                         Action<const Outcome&> onDone) const {
-  const auto writeError = std::make_shared<std::error_code>();
-  const auto write = [cache = *this, map, writeError](const WebResponse& response) {
-    if (!response.body.empty()) *writeError = cache.Store(map, response.body);
+  const auto written = std::make_shared<Written>();
+  const auto write = [cache = *this, map, written](const WebResponse& response) {
+    if (response.Succeeded() && !response.body.empty()) *written = cache.Store(map, response.body);
   };
-  const auto report = [onDone, writeError](const WebResponse& response) {
-    onDone(OutcomeOf(response, *writeError));
+  const auto report = [onDone, written](const WebResponse& response) {
+    onDone(OutcomeOf(response, *written));
   };
   Device::Get().web.Get({url, kMostTrackBytes, write}, {Device::Get(), report});
 }
@@ -42,7 +44,19 @@ Templates::Builder MapCache::Load(const std::string& bundleName) const {
   return LoadMapTemplate(*text, bundleName);
 }
 
-std::error_code MapCache::Store(const MapInfo& map, std::string_view bytes) const {
+// Read as the race would read it, on the network thread, since a good map must never give way to
+// junk that claims a newer version: the version would then match, and it would never be fetched
+// again.
+MapCache::Written MapCache::Store(const MapInfo& map, std::string_view bytes) const {
+  try {
+    LoadMapTemplate(bytes, map.bundleName);
+  } catch (const JsonError& error) {
+    return {.noTrack = error.what()};
+  }
+  return {Write(map, bytes)};
+}
+
+std::error_code MapCache::Write(const MapInfo& map, std::string_view bytes) const {
   if (folder.empty()) return std::make_error_code(std::errc::no_such_file_or_directory);
   if (const std::error_code error = ReplaceFile(BundlePath(map), bytes)) return error;
   // Written last, so that a download cut short never passes for the new version.

@@ -14,7 +14,7 @@ class MapCache {
  public:
   // How a download ended.
   struct Outcome {
-    enum class Kind { Saved, RequestFailed, Empty, WriteFailed };
+    enum class Kind { Saved, RequestFailed, Empty, NoTrack, WriteFailed };
 
     Kind kind;
     std::string error;
@@ -25,8 +25,8 @@ class MapCache {
   // Nothing unless both the map and its version are there.
   std::optional<std::string> VersionOf(const MapInfo& map) const;
 
-  // Fetches and writes in the background. Whatever goes wrong, the entry that was there stays
-  // whole.
+  // Fetches and writes in the background, once the map is known to be a track that can be raced.
+  // Whatever goes wrong, the entry that was there stays whole, and so does its version.
   void Download(const std::string& url, const MapInfo& map, Action<const Outcome&> onDone) const;
 
   // Empty if there is no such file. Throws JsonError if it is no track that can be raced.
@@ -35,7 +35,13 @@ class MapCache {
  private:
   Path BundlePath(const MapInfo& map) const { return folder / map.bundleName; }
   Path VersionPath(const MapInfo& map) const { return folder / (map.bundleName + ".version"); }
-  std::error_code Store(const MapInfo& map, std::string_view bytes) const;
+  // The error of a download that is a track; else the reason why it is none.
+  struct Written {
+    std::error_code error;
+    std::string noTrack;
+  };
+  Written Store(const MapInfo& map, std::string_view bytes) const;
+  std::error_code Write(const MapInfo& map, std::string_view bytes) const;
 
   Path folder;
 };

@@ -27,6 +27,9 @@ void LogDownload(const MapInfo& map, const std::string& url, const MapCache::Out
       return Log::Error("MapManager: Lỗi tải map {}: {}", map.name, outcome.error);
     case Empty:
       return Log::Error("MapManager: Lỗi: Dữ liệu tải về từ {} bị rỗng!", url);
+    case NoTrack:
+      return Log::Error("MapManager: {} is no map to race, and the cached one stays: {}", url,
+                        outcome.error);
     case WriteFailed:
       return Log::Error("MapManager: Lỗi khi ghi file: {}", outcome.error);
   }

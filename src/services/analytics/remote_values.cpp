@@ -79,6 +79,7 @@ void CopyRemoteValues(const RemoteSettings& remote, RemotePrefs& prefs) {
     }
   }
   for (const auto& key : kMultipliers) prefs.*key.field = ToFloat(remote.GetNumber(key.name));
+  prefs.MendRemoteValues();
 }
 
 }  // namespace Ostrel

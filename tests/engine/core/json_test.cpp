@@ -9,6 +9,7 @@ TEST(Json, KeepsMemberOrderAndEveryBitOfALargeInteger) {
   const std::string text = R"({"z":-8584000000000000001,"a":[true,null,{},[],1.5],"m":"é\n"})";
   EXPECT_EQ(Json::Parse(text).Dump(), text);
   EXPECT_EQ(Json().Set("rate", 0.1f).Dump(), R"({"rate":0.1})");
+  EXPECT_EQ(Json::Parse(R"({"a":1,"b":2,"a":3})").Dump(), R"({"a":3,"b":2})");
 }
 
 TEST(Json, RefusesWhatIsNotJsonOrNestedWithoutEnd) {

@@ -3,6 +3,7 @@
 #include <csignal>
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -44,21 +45,46 @@ TEST_F(KeyValueStoreTest, KeepsTextsFromOneLaunchToTheNext) {
   EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
-TEST_F(KeyValueStoreTest, KeepsEveryUnreadableFileAside) {
+// Each save took time in the square of the keys: a store this large took hours.
+TEST_F(KeyValueStoreTest, SavesAStoreOfAQuarterMillionKeys) {
+  KeyValueStore store = Opened();
+  for (int key = 0; key < 250'000; ++key) store.SetString(fmt::format("k{:06}", key), "v");
+  EXPECT_TRUE(store.Save());
+  EXPECT_EQ(Opened().GetString("k249999"), "v");
+  EXPECT_TRUE(ReadFile(file)->starts_with(R"({"k000000":"v","k000001":"v",)"));
+}
+
+TEST_F(KeyValueStoreTest, KeepsEveryUnreadableFileAsideAndWhatReads) {
   const struct {
     const char* text;
+    const char* kept;
     const char* keptAs;
-  } cases[] = {{R"({"progress":"cut)", "prefs.json.corrupt"},
-               {R"({"progress":"a","level":3})", "prefs.json.corrupt.2"},
-               {"[]", "prefs.json.corrupt.3"},
-               {"", "prefs.json.corrupt.4"}};
+  } cases[] = {{R"({"progress":"cut)", "", "prefs.json.corrupt"},
+               {R"({"progress":"a","level":3,"more":{}})", "a", "prefs.json.corrupt.2"},
+               {"[]", "", "prefs.json.corrupt.3"},
+               {"", "", "prefs.json.corrupt.4"}};
   for (const auto& c : cases) {
     folder.Write("prefs.json", c.text);
-    EXPECT_EQ(Opened().GetString("progress"), "") << c.text;
+    EXPECT_EQ(Opened().GetString("progress"), c.kept) << c.text;
     EXPECT_TRUE(Save("new"));
     EXPECT_EQ(ReadFile(folder / c.keptAs), c.text);
   }
-  EXPECT_EQ(log.Errors().size(), std::size(cases));
+  EXPECT_EQ(log.Errors().size(), std::size(cases) + 1);
+}
+
+// Such a file may hold good progress, which a later launch can read.
+TEST_F(KeyValueStoreTest, NeverSavesOverAFileThatCannotBeRead) {
+  const std::function<void()> unreadable[] = {
+      [&] { std::filesystem::create_directory(file); },
+      [&] { std::filesystem::create_symlink(file.filename(), file); }};
+  for (const auto& make : unreadable) {
+    make();
+    EXPECT_EQ(Opened().GetString("progress"), "");
+    EXPECT_FALSE(Save("new"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.GetPath()), {}), 1);
+    EXPECT_TRUE(log.Contains("Cannot read"));
+    std::filesystem::remove(file);
+  }
 }
 
 TEST_F(KeyValueStoreTest, AFullDiskLosesNothing) {
@@ -77,6 +103,26 @@ TEST_F(KeyValueStoreTest, AFullDiskLosesNothing) {
 
   EXPECT_TRUE(store.Save());
   EXPECT_EQ(Opened().GetString("progress").size(), 5000u);
+}
+
+TEST_F(KeyValueStoreTest, ALimitOnFileSizesFailsTheSaveAndEndsNothing) {
+  Save("old");
+  for (const rlim_t limit : {0, 16}) {
+    const pid_t saver = fork();
+    ASSERT_GE(saver, 0);
+    if (saver == 0) {
+      // As a fresh process has it.
+      std::signal(SIGXFSZ, SIG_DFL);
+      const rlimit small{limit, RLIM_INFINITY};
+      setrlimit(RLIMIT_FSIZE, &small);
+      const std::error_code error = ReplaceFile(file, std::string(100, 'n'));
+      _exit(error == std::errc::file_too_large ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(saver, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "limit " << limit;
+  }
+  EXPECT_EQ(Opened().GetString("progress"), "old");
 }
 
 TEST_F(KeyValueStoreTest, AKillWhileSavingLeavesOneSaveWhole) {
@@ -113,6 +159,30 @@ TEST(Files, AnAppendThatDoesNotFitLeavesNoHalfLine) {
   }
   EXPECT_FALSE(AppendToFile(file, "third\n"));
   EXPECT_EQ(ReadFile(file), "first\nthird\n");
+}
+
+TEST(Files, AFolderIsHeldByOneAtATimeAndFreedWhenItsHolderIsKilled) {
+  const TempFolder folder;
+  const auto isFree = [&] { return !FolderLock(folder.GetPath()).IsHeldElsewhere(); };
+  {
+    const FolderLock first(folder.GetPath());
+    EXPECT_FALSE(first.IsHeldElsewhere());
+    EXPECT_FALSE(isFree());
+  }
+  const pid_t holder = fork();
+  ASSERT_GE(holder, 0);
+  if (holder == 0) {
+    // The parent may be looking just as this one begins.
+    std::optional<FolderLock> lock;
+    do {
+      lock.emplace(folder.GetPath());
+    } while (lock->IsHeldElsewhere());
+    pause();
+  }
+  while (isFree()) usleep(1000);
+  kill(holder, SIGKILL);
+  waitpid(holder, nullptr, 0);
+  EXPECT_TRUE(isFree());
 }
 
 }  // namespace

@@ -109,6 +109,9 @@ TEST_F(MapManagerTest, AFailedDownloadLeavesTheCacheWhole) {
       {[&] { Offer("2", newer, Manner::CutShort); }, "Lỗi tải map map_21: "},
       {[&] { Offer("2", std::string(kMostTrackBytes + 1, ' ')); }, "longer than"},
       {[&] { Offer("2", newer + std::string(250'000, ' ')); }, "Lỗi khi ghi file: "},
+      {[&] { Offer("2", "PK\3\4 junk"); }, "is no map to race"},
+      {[&] { Offer("2", R"({"not": "a track"})"); }, "is no map to race"},
+      {[&] { Offer("2", newer.substr(0, newer.size() / 2)); }, "is no map to race"},
       {[&] { server.Serve("/metadata.json", ""); }, "Lỗi parse metadata"},
       {[&] { server.Serve("/metadata.json", R"({"maps": 3})"); }, "Lỗi parse metadata"},
   };
