@@ -1,7 +1,9 @@
 #pragma once
 
+#include <filesystem>
 #include <sstream>
 
+#include <fmt/core.h>
 #include <unistd.h>
 
 #include "engine/render/renderer.h"

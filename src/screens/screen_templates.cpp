@@ -10,30 +10,9 @@ void RegisterScreenTemplates() {
   // picture of the screens to decode. White, it is held as its alpha alone (0.6 MB).
   ui::KeepSprite("kit/rays");
   Framework::PopupManager::RegisterTemplates();
-  RegisterLoadingTemplate();
-  RegisterOverlayTemplates();
-  RegisterRewardTemplates();
-  RegisterHomeTemplates();
-  RegisterTabBarTemplate();
-  RegisterHudTemplate();
-  RegisterResultTemplate();
-  RegisterNotEnoughMoneyTemplate();
-  RegisterShopTemplate();
-  RegisterPackOfferTemplates();
-  RegisterBoosterTemplate();
-  RegisterDailyQuestTemplate();
-  RegisterDailyRewardTemplate();
-  RegisterSevenDayEventTemplate();
-  RegisterTutorialTemplate();
-  RegisterStorageTemplates();
-  RegisterCarUpgradeTemplate();
-  RegisterGarageDialogTemplates();
-  RegisterGachaTemplate();
-  RegisterRewardProgressTemplate();
-  RegisterSettingTemplate();
-  RegisterSelectFlagTemplate();
-  RegisterRatingTemplate();
-  RegisterCheatTemplate();
+#define OSTREL_REGISTER_SCREEN_FAMILY(name) name();
+  OSTREL_SCREEN_FAMILIES(OSTREL_REGISTER_SCREEN_FAMILY)
+#undef OSTREL_REGISTER_SCREEN_FAMILY
 }
 
 }  // namespace Ostrel

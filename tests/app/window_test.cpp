@@ -2,8 +2,10 @@
 
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <thread>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "support/process.h"

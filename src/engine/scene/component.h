@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <concepts>
 
 #include "engine/core/action.h"
 #include "engine/scene/routine.h"
@@ -9,8 +10,24 @@
 namespace Ostrel {
 
 class Collider;
+class Component;
 class Object;
 struct Collision;
+
+// Whether T, or a class between it and Component, overrides a per-frame hook. Taken through T, the
+// address of a hook that T inherits is a pointer to a member of Component.
+template <class T>
+concept OverridesPhysicsFrame = !requires {
+  { &T::OnPhysicsFrame } -> std::same_as<void (Component::*)()>;
+};
+template <class T>
+concept OverridesFrame = !requires {
+  { &T::OnFrame } -> std::same_as<void (Component::*)()>;
+};
+template <class T>
+concept OverridesLateFrame = !requires {
+  { &T::OnLateFrame } -> std::same_as<void (Component::*)()>;
+};
 
 // A piece of behaviour on a scene object; see Object::Add. The constructor runs before the
 // component has an object, so whatever needs one belongs in OnCreate.
@@ -73,29 +90,23 @@ class Component : public Tracked {
   // Only a component that overrides a per-frame hook is put in that hook's loop.
   template <class T>
   void ChooseLoops() {
-    using Inherited = void (Component::*)();
-    // clang-format off
-    wantsLoop = {!requires { { &T::OnPhysicsFrame } -> std::same_as<Inherited>; },
-                 !requires { { &T::OnFrame } -> std::same_as<Inherited>; },
-                 !requires { { &T::OnLateFrame } -> std::same_as<Inherited>; }};
-// clang-format on
-}  // namespace Ostrel
+    wantsLoop = {OverridesPhysicsFrame<T>, OverridesFrame<T>, OverridesLateFrame<T>};
+  }
 
-void Create();
-void SyncActivation();
-void TearDown();
+  void Create();
+  void SyncActivation();
+  void TearDown();
 
-Object* object = nullptr;
-unsigned routineStops = 0;
-std::array<bool, kLoopCount> wantsLoop{};
-std::array<bool, kLoopCount> inLoop{};
-bool enabled = true;
-bool created = false;
-bool activated = false;
-bool started = false;
-bool doomed = false;
-bool tornDown = false;
-}
-;
+  Object* object = nullptr;
+  unsigned routineStops = 0;
+  std::array<bool, kLoopCount> wantsLoop{};
+  std::array<bool, kLoopCount> inLoop{};
+  bool enabled = true;
+  bool created = false;
+  bool activated = false;
+  bool started = false;
+  bool doomed = false;
+  bool tornDown = false;
+};
 
 }  // namespace Ostrel

@@ -1,5 +1,7 @@
 #include "engine/ui/tweens.h"
 
+#include <functional>
+
 namespace Ostrel::Tweens {
 namespace {
 

@@ -37,6 +37,17 @@ class Probe : public Component {
   std::string prefix;
 };
 
+// Only what overrides a per-frame hook, directly, through a base or privately, is put in its loop.
+struct Still : Component {};
+struct Stepping : Component {
+  void OnPhysicsFrame() override {}
+};
+struct SteppingToo : Stepping {};
+static_assert(!OverridesPhysicsFrame<Still> && !OverridesFrame<Still> &&
+              !OverridesLateFrame<Still>);
+static_assert(OverridesPhysicsFrame<SteppingToo> && !OverridesFrame<SteppingToo>);
+static_assert(OverridesPhysicsFrame<Probe> && OverridesFrame<Probe> && OverridesLateFrame<Probe>);
+
 class Scene : public WorldTest {
  protected:
   std::string TakeTrace() { return std::exchange(*trace, {}); }
