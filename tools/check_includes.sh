@@ -40,30 +40,18 @@ for header in $(git ls-files '*.h'); do
   [ -n "${checked[$header]:-}" ] || units+=("$header")
 done
 
-# A unit that passed once is passed again while its preprocessed text and its command stay the same,
-# which is known in a tenth of the time of a parse. Such marks live out of the checkout, so that
-# a fresh clone has them too, and go when unused for a month.
-compiler=$(c++ --version | head -n 1)
-export compiler passed=${XDG_CACHE_HOME:-$HOME/.cache}/ostrel-racer/compiles-alone
-mkdir -p "$passed"
-find "$passed" -type f -mtime +30 -delete
-
 # A header is parsed as the one line of a unit of its own. Warnings are left to the builds.
 parse() {
-  local file=${1%%$'\t'*} command="${1#*$'\t'} -w" errors mark
+  local file=${1%%$'\t'*} command="${1#*$'\t'} -fsyntax-only -w" errors
   if [[ $file == *.h ]]; then
     command+=" -x c++ - <<<'#include \"$PWD/$file\"'"
   else
     command+=" $file"
   fi
-  mark=$passed/$({ echo "$compiler $command" && eval "$command -E" 2>/dev/null; } | sha256sum)
-  mark=${mark%% *}
-  [ -e "$mark" ] && touch "$mark" && return
-  if ! errors=$(eval "$command -fsyntax-only" 2>&1); then
+  if ! errors=$(eval "$command" 2>&1); then
     printf '%s does not compile on its own:\n%s\n' "$file" "$(head -n 20 <<<"$errors")"
     return 1
   fi
-  touch "$mark"
 }
 export -f parse
 
