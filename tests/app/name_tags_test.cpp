@@ -2,6 +2,7 @@
 
 #include "engine/ui/interface.h"
 #include "screens/lobby/popup_main_menu.h"
+#include "race/car/car_base.h"
 #include "race/car/car_info.h"
 #include "race/flow/game_play.h"
 #include "support/lobby_test.h"

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/os/device.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/ui/interface.h"
 #include "screens/kit/buttons.h"
 #include "screens/tutorial/popup_tutorial.h"

@@ -6,7 +6,9 @@
 #include "engine/render/camera.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/label.h"
+#include "race/car/car_base.h"
 #include "race/car/car_info.h"
+#include "race/car/car_player.h"
 #include "race/flow/game_play.h"
 
 namespace Ostrel {
