@@ -4,8 +4,12 @@
 #include <dlfcn.h>
 #include <link.h>
 
-// The desktop's message bus, which the window system opens, keeps its buffers to the end.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+// The desktop's message bus, which the window system opens, keeps its buffers to the end, and the
+// display's connection drops the answer to a request it refused, as for a window destroyed by
+// someone else.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libdbus-1.so\nleak:libxcb.so\n";
+}
 #endif
 
 namespace Ostrel {
