@@ -51,9 +51,7 @@ void ConnectScreens() {
     PopupFirstLoading::Show(scene, std::move(onLoaded));
   };
   open.isTabBarOpen = [](bool& isOpen) { isOpen = static_cast<bool>(PopupMenuSelect::Instance); };
-  open.selectTab = [](FutureMainMenuType tab) {
-    if (PopupMenuSelect::Instance) PopupMenuSelect::Instance->OnClick(tab, false);
-  };
+  open.selectTab = PopupMenuSelect::Select;
   open.forceUpdate = PopupForceUpdate::Show;
   open.adsBreak = PopupAdsBreak::Show;
   open.setting = PopupSetting::Show;

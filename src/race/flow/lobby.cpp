@@ -95,7 +95,7 @@ void OnButtonSetting() { UIManager::Instance().OnButtonSetting(); }
 // would cover the tab bar, and with it the only way back.
 template <Tab tab>
 void SelectTab() {
-  if (PopupMenuSelect::Instance) PopupMenuSelect::Instance->OnClick(tab, false);
+  PopupMenuSelect::Select(tab);
 }
 
 void ShowOffers() { Manager::Instance().CheckShowPack({}); }

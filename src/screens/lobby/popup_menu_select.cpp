@@ -28,6 +28,10 @@ void PopupMenuSelect::SetAsLastSibling() {
   if (Instance) Instance->GetObject().MakeLastSibling();
 }
 
+void PopupMenuSelect::Select(FutureMainMenuType type) {
+  if (Instance) Instance->OnClick(type, false);
+}
+
 void PopupMenuSelect::OnCreate() {
   Popup::OnCreate();
   contentPosition = content->AnchoredPosition();

@@ -20,6 +20,8 @@ class PopupMenuSelect : public Framework::Popup<PopupMenuSelect> {
                    bool firstOpen);
   // Brings the bar, if it is open, in front of the other screens.
   static void SetAsLastSibling();
+  // Opens a tab as a tap on it would, if the bar is open.
+  static void Select(FutureMainMenuType type);
 
   // `force` reloads the tab that is already selected, should the owner accept that.
   void OnClick(FutureMainMenuType type, bool force);
