@@ -73,6 +73,9 @@ class Mesh {
   std::span<const std::uint32_t> Indices() const { return indices; }
   int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
   const Bounds& LocalBounds() const { return bounds; }
+  // Whether the line from `from` to `to` passes within `margin` of one of its triangles, as
+  // `transform` places them.
+  bool MeetsLine(const Mat4& transform, const Vec3& from, const Vec3& to, float margin) const;
 
   // Replaces `facing` with the indices of the triangles whose front is seen from `eye`.
   void FindFacing(const Vec3& eye, std::vector<std::uint32_t>& facing) const;

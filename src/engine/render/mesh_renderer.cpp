@@ -60,6 +60,11 @@ Bounds MeshRenderer::WorldBounds() const {
   return mesh ? mesh->LocalBounds().Transformed(GetObject().Matrix()) : Bounds{};
 }
 
+bool MeshRenderer::MeetsLine(const Vec3& from, const Vec3& to, float margin) const {
+  return mesh && WorldBounds().MeetsLine(from, to, margin) &&
+         mesh->MeetsLine(GetObject().Matrix(), from, to, margin);
+}
+
 void MeshRenderer::Submit(DrawList& list, float distance) const {
   const Mesh* chosen = mesh.get();
   for (const StandIn& standIn : standIns) {

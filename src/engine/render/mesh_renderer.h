@@ -21,6 +21,8 @@ class MeshRenderer : public Renderable {
   void AddStandIn(float distance, MeshPtr coarser);
 
   Bounds WorldBounds() const override;
+  // By the mesh's own triangles: a merged mesh's bounds take in much empty space.
+  bool MeetsLine(const Vec3& from, const Vec3& to, float margin) const override;
   void Submit(DrawList& list, float distance) const override;
   void UnloadIfIdleSince(long frame) const override;
 

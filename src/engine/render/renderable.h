@@ -23,6 +23,10 @@ class Renderable : public Component {
 
   // Empty when there is nothing to draw.
   virtual Bounds WorldBounds() const = 0;
+  // Whether the line from `from` to `to` passes within `margin` of what it draws.
+  virtual bool MeetsLine(const Vec3& from, const Vec3& to, float margin) const {
+    return WorldBounds().MeetsLine(from, to, margin);
+  }
   virtual void Submit(DrawList& list, float distance) const = 0;
   virtual void UnloadIfIdleSince(long /*frame*/) const {}
 

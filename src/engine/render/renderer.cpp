@@ -33,7 +33,7 @@ class Sight {
 
   bool GivesWay(const Renderable& renderable) const {
     return renderable.givesWay && keptInSight &&
-           renderable.WorldBounds().MeetsLine(eye, *keptInSight, sightMargin);
+           renderable.MeetsLine(eye, *keptInSight, sightMargin);
   }
 
  private:

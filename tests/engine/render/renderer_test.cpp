@@ -144,6 +144,29 @@ TEST_F(Drawing, LeavesOutWhatMayGiveWayBetweenTheLensAndWhatItKeepsInSight) {
   EXPECT_TRUE(Shows(Middle(), kGreen)) << "round the lens too";
 }
 
+TEST_F(Drawing, AMergedMeshGivesWayOnlyWhereItsOwnShapeStandsBetween) {
+  camera.smoothEdges = false;
+  camera.keepInSight = AddCard({0, 0, 10}, Material::Unlit(kGreen)).GetObject();
+  MeshRenderer& gate = AddCard({0, 0, 4}, Material::Unlit(kBlue));
+  gate.givesWay = true;
+  // Two posts, whose bounds take in the line between them, and a bar across the line.
+  const struct {
+    bool barred;
+    bool shown;
+  } cases[] = {{false, true}, {true, false}};
+  for (const auto& c : cases) {
+    MeshBuilder shape;
+    shape.Quad({-3, 1, 0}, {-1, 1, 0}, {-1, -1, 0}, {-3, -1, 0});
+    shape.Quad({1, 1, 0}, {3, 1, 0}, {3, -1, 0}, {1, -1, 0});
+    if (c.barred) shape.Quad({-1, 0.2f, 0}, {1, 0.2f, 0}, {1, -0.2f, 0}, {-1, -0.2f, 0});
+    gate.SetMesh(shape.Build());
+    const Bitmap shot = Shot();
+    EXPECT_TRUE(Shows(shot.At(30, 50), kGreen)) << "barred " << c.barred;
+    EXPECT_EQ(static_cast<bool>(Shows(shot.At(50, 50), kBlue)), c.shown) << "barred " << c.barred;
+    EXPECT_EQ(static_cast<bool>(Shows(shot.At(10, 50), kBlue)), c.shown) << "barred " << c.barred;
+  }
+}
+
 TEST_F(Drawing, SmoothsASlantedEdge) {
   AddCard({0, 0, 4}, Material::Unlit()).GetObject().SetLocalEulerAngles({0, 0, 20});
   const auto greys = [&] {
