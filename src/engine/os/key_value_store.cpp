@@ -76,9 +76,19 @@ bool KeyValueStore::Save() {
 }
 
 bool KeyValueStore::Read(std::string_view text, int& odd) {
-  const std::optional<Json> object = Json::TryParse(text);
-  if (!object || !object->IsObject()) return false;
-  for (const auto& [key, value] : object->GetMembers()) {
+  std::vector<std::string> refused;
+  Json::Members members;
+  try {
+    members = Json::ParseMembers(text, refused);
+  } catch (const JsonError&) {
+    return false;
+  }
+  for (const std::string& key : refused) {
+    Log::Error("The value of {} in {} is too large or too deeply nested to read, and is left out",
+               Json(key).Dump(), file.native());
+  }
+  odd += static_cast<int>(refused.size());
+  for (const auto& [key, value] : members) {
     if (const std::string* string = value.AsString()) {
       SetString(key, *string);
     } else {
