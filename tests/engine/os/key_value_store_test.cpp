@@ -93,7 +93,9 @@ TEST_F(KeyValueStoreTest, AValueTooLargeOrTooDeepToReadCostsOnlyItself) {
 TEST_F(KeyValueStoreTest, NeverSavesOverAFileThatCannotBeRead) {
   const std::function<void()> unreadable[] = {
       [&] { std::filesystem::create_directory(file); },
-      [&] { std::filesystem::create_symlink(file.filename(), file); }};
+      [&] { std::filesystem::create_symlink(file.filename(), file); },
+      // Sparse, so that it takes no room, but more than there is memory to read it into.
+      [&] { std::filesystem::resize_file(folder.Write("prefs.json", "{"), 1ull << 40); }};
   for (const auto& make : unreadable) {
     make();
     EXPECT_EQ(Opened().GetString("progress"), "");
