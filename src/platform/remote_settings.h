@@ -17,7 +17,8 @@ class RemoteSettings : public Tracked {
   // Makes the fetched values the ones that are read.
   virtual void Activate() = 0;
 
-  // A key that the server doesn't define reads as false, 0 or the empty text.
+  // A key that the server doesn't define reads as false, 0 or the empty text. A value that it
+  // gives but that is no number reads as NaN, and as false unless it is a switch.
   virtual bool GetBool(std::string_view key) const = 0;
   virtual double GetNumber(std::string_view key) const = 0;
   virtual std::string GetText(std::string_view key) const = 0;

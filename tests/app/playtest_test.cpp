@@ -56,6 +56,18 @@ TEST_F(PlaytestTest, AScriptEndsInAQuitOrNamesTheLineThatFailed) {
   EXPECT_TRUE(FileExists(options.dataFolder / "prefs.json"));
 }
 
+// Sparse, so that it takes no room, but more than there is memory to read it into.
+TEST_F(PlaytestTest, AStoreFarLargerThanAnySaveIsLeftAloneAndTheGamePlays) {
+  constexpr std::uintmax_t kSize = std::uintmax_t{1} << 40;
+  const Path store = folder.Write("data/prefs.json", "{");
+  std::filesystem::resize_file(store, kSize);
+  Process game({ProgramFolder() / "playtest", "--data-dir", store.parent_path(), "-"}, "home");
+  EXPECT_EQ(game.Wait(), 0);
+  EXPECT_THAT(game.Errors(), HasSubstr("Cannot read " + store.native() + ": File too large"));
+  EXPECT_EQ(std::filesystem::file_size(store), kSize);
+  EXPECT_FALSE(FileExists(store.native() + ".corrupt"));
+}
+
 TEST_F(PlaytestTest, TapSwipesAListToReachItsTargetAndPressesNothingOnTheWay) {
   EnterRaceScene();
   std::vector<int> clicked;

@@ -5,6 +5,7 @@
 
 #include "platform/local/web_remote_settings.h"
 #include "platform/platform.h"
+#include "framework/storage/archive.h"
 #include "services/ads/tracking_revenue_connector.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/remote_values.h"
@@ -121,6 +122,29 @@ TEST_F(AnalyticsTest, RemoteNumbersAreTruncatedMendedAndZeroWhenUndefined) {
   EXPECT_EQ(prefs.ad_impression_multiply_3, 0);
   EXPECT_EQ(prefs.ad_impression_multiply_4, 1);
   EXPECT_THAT(prefs.lst_version_need_force_update, ElementsAre("local"));
+}
+
+// As the record is saved, which tells -0 from 0.
+TEST_F(AnalyticsTest, ARemoteValueThatNoRuleCanUseTakesItsDefaultAndAnUndefinedOneIsZero) {
+  const struct {
+    const char* answer;
+    const char* member;
+    const char* saved;
+  } cases[] = {
+      {R"("ad_impression_multiply_1": "NaN")", "ad_impression_multiply_1", "1.0"},
+      {R"("ad_impression_multiply_1": true)", "ad_impression_multiply_1", "1.0"},
+      {R"("ad_impression_multiply_1": "1e999")", "ad_impression_multiply_1", "1.0"},
+      {R"("ad_impression_multiply_1": -0.0)", "ad_impression_multiply_1", "0.0"},
+      {R"("time_inter_default": -5)", "time_inter_default", "60"},
+      {R"("time_inter_default": 0)", "time_inter_default", "0"},
+      {R"("level_show_inter": 5)", "time_inter_default", "0"},
+      {R"("level_show_inter": 5)", "ad_impression_multiply_1", "0.0"},
+      {R"("enable_trick_native_ads": "yes")", "enable_trick_native_ads", "false"},
+  };
+  for (const auto& c : cases) {
+    RemotePrefs prefs = Copied(fmt::format("{{{}}}", c.answer));
+    EXPECT_EQ(Framework::Archive::Write(prefs)[c.member].Dump(), c.saved) << c.answer;
+  }
 }
 
 TEST_F(AnalyticsTest, ARemoteListIsTakenOnlyWhenWellFormedAndOfTheRightLength) {

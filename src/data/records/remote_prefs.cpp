@@ -13,6 +13,11 @@ constexpr int RemotePrefs::*kMendedIntervals[] = {&RemotePrefs::time_inter_gameo
                                                   &RemotePrefs::time_inter_ad_break,
                                                   &RemotePrefs::time_inter_trap};
 
+// Those and the one that keeps a 0 from the server until a later fetch.
+constexpr int RemotePrefs::*kIntervals[] = {
+    &RemotePrefs::time_inter_gameover, &RemotePrefs::time_inter_ad_break,
+    &RemotePrefs::time_inter_trap, &RemotePrefs::time_inter_default};
+
 constexpr float RemotePrefs::*kMultipliers[] = {
     &RemotePrefs::ad_impression_multiply_1, &RemotePrefs::ad_impression_multiply_2,
     &RemotePrefs::ad_impression_multiply_3, &RemotePrefs::ad_impression_multiply_4};
@@ -21,12 +26,15 @@ constexpr float RemotePrefs::*kMultipliers[] = {
 
 void RemotePrefs::MendRemoteValues() {
   const RemotePrefs defaults;
-  for (const auto interval : kMendedIntervals) {
+  for (const auto interval : kIntervals) {
     if (this->*interval < 0) this->*interval = defaults.*interval;
   }
   for (const auto multiplier : kMultipliers) {
-    const float value = this->*multiplier;
-    if (!(value >= 0 && value <= kMostMultiplier)) this->*multiplier = defaults.*multiplier;
+    float& value = this->*multiplier;
+    // Also NaN, which a value that is no number reads as.
+    if (!(value >= 0 && value <= kMostMultiplier)) value = defaults.*multiplier;
+    // -0 is 0, yet would have each report written as -0.0.
+    if (value == 0) value = 0;
   }
 }
 

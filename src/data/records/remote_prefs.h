@@ -31,8 +31,9 @@ struct RemotePrefs : Framework::BasePrefs {
   float ad_impression_multiply_4 = 1;
   int OnSecondAdNetwork = 0;
 
-  // Mends, as they arrive, the values that no rule can use: an interval below 0 and a multiplier
-  // below 0 or above kMostMultiplier. A 0 stays, since the server gives it for a key it lacks.
+  // Mends, as they arrive, the values that no rule can use: an interval below 0 takes its default,
+  // as does a multiplier that is NaN, below 0 or above kMostMultiplier, and a -0 becomes 0. A 0
+  // stays, since the server gives it for a key it lacks.
   void MendRemoteValues();
 
   void OnLoad() override;

@@ -1,5 +1,6 @@
 #include "engine/core/json.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <unordered_map>
@@ -43,7 +44,9 @@ class Builder final : public Library::json_sax_t {
     // quoting the text, which may hold a secret.
     std::string_view message = error.what();
     message = message.substr(0, message.find("; last read"));
-    throw JsonError(std::string(message.substr(message.find(' ') + 1, 200)));
+    std::string reason(message.substr(message.find(' ') + 1, 200));
+    if (dynamic_cast<const Library::out_of_range*>(&error)) throw JsonLimitError(reason);
+    throw JsonError(reason);
   }
 
  private:
@@ -53,7 +56,7 @@ class Builder final : public Library::json_sax_t {
   };
 
   bool Open() {
-    if (open.size() == kMaxDepth) throw JsonError("nested too deeply");
+    if (open.size() == kMaxDepth) throw JsonLimitError("nested too deeply");
     open.emplace_back();
     return true;
   }
@@ -77,6 +80,68 @@ class Builder final : public Library::json_sax_t {
 
   std::vector<Container> open;
 };
+
+constexpr std::string_view kSpace = " \t\n\r";
+constexpr std::string_view kScalarEnd = ",]} \t\n\r";
+
+void SkipSpace(std::string_view& text) {
+  text.remove_prefix(std::min(text.find_first_not_of(kSpace), text.size()));
+}
+
+bool TakeMark(std::string_view& text, char mark) {
+  SkipSpace(text);
+  if (!text.starts_with(mark)) return false;
+  text.remove_prefix(1);
+  return true;
+}
+
+void ExpectMark(std::string_view& text, char mark) {
+  if (!TakeMark(text, mark)) throw JsonError(fmt::format("'{}' expected", mark));
+}
+
+// Of the string that `text` opens, quotes included. Its escapes are left for the parser to check.
+std::size_t StringLength(std::string_view text) {
+  for (std::size_t at = 1; at < text.size(); ++at) {
+    if (text[at] == '\\') {
+      ++at;
+    } else if (text[at] == '"') {
+      return at + 1;
+    }
+  }
+  throw JsonError("a string is cut short");
+}
+
+// Of the array or object that `text` opens, found by its brackets alone.
+std::size_t ContainerLength(std::string_view text) {
+  std::size_t depth = 0;
+  for (std::size_t at = 0; at < text.size();) {
+    const char mark = text[at];
+    if (mark == '"') {
+      at += StringLength(text.substr(at));
+      continue;
+    }
+    if (mark == '[' || mark == '{') ++depth;
+    if ((mark == ']' || mark == '}') && --depth == 0) return at + 1;
+    ++at;
+  }
+  throw JsonError("an array or object is cut short");
+}
+
+// A number, true, false or null runs to the next mark or space.
+std::size_t ValueLength(std::string_view text) {
+  if (text.starts_with('"')) return StringLength(text);
+  if (text.starts_with('[') || text.starts_with('{')) return ContainerLength(text);
+  return std::min(text.find_first_of(kScalarEnd), text.size());
+}
+
+// The text of the value that opens `text`, taken off it unread, for the parser to read alone.
+std::string_view TakeValue(std::string_view& text) {
+  SkipSpace(text);
+  const std::size_t length = ValueLength(text);
+  const std::string_view value = text.substr(0, length);
+  text.remove_prefix(length);
+  return value;
+}
 
 Library ToLibrary(const Json& json);
 
@@ -166,6 +231,35 @@ std::optional<Json> Json::TryParse(std::string_view text) {
   } catch (const JsonError&) {
     return std::nullopt;
   }
+}
+
+// The whole text is parsed first, since nearly every object has no refused member, and is read
+// again a member at a time only when it has.
+Json::Members Json::ParseMembers(std::string_view text, std::vector<std::string>& refused) {
+  try {
+    Json whole = Parse(text);
+    if (!whole.IsObject()) throw JsonError("not an object");
+    return std::get<Members>(std::move(whole.value));
+  } catch (const JsonLimitError&) {
+  }
+  Members members;
+  ExpectMark(text, '{');
+  do {
+    SkipSpace(text);
+    if (!text.starts_with('"')) throw JsonError("a name expected");
+    std::string name = *Parse(TakeValue(text)).AsString();
+    ExpectMark(text, ':');
+    try {
+      Json value = Parse(TakeValue(text));
+      members.push_back({std::move(name), std::move(value)});
+    } catch (const JsonLimitError&) {
+      refused.push_back(std::move(name));
+    }
+  } while (TakeMark(text, ','));
+  ExpectMark(text, '}');
+  SkipSpace(text);
+  if (!text.empty()) throw JsonError("more after the object");
+  return members;
 }
 
 std::string Json::Dump(int indent) const {

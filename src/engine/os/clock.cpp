@@ -13,6 +13,8 @@ namespace {
 
 // Beyond any real date, and small enough that sums of ticks can't overflow.
 constexpr int64_t kTickLimit = int64_t{1} << 61;
+// Far more than the one line that is kept: a larger file was not written here, and is not read.
+constexpr std::uintmax_t kMostFileBytes = 1024;
 
 int64_t TicksOf(clockid_t clock) {
   timespec time{};
@@ -40,7 +42,8 @@ Clock::Clock(std::function<ClockReading()> read) : read(std::move(read)) {
 
 void Clock::RememberIn(const Path& file) {
   const std::string bootId = read().bootId;
-  std::istringstream saved(ReadFile(file).value_or(""));
+  std::error_code ignored;
+  std::istringstream saved(ReadFile(file, ignored, kMostFileBytes).value_or(""));
   std::string savedId;
   int64_t savedTicks = 0;
   const bool readable =

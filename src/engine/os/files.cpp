@@ -130,7 +130,8 @@ std::optional<std::string> ReadFile(const Path& path) {
   return ReadFile(path, ignored);
 }
 
-std::optional<std::string> ReadFile(const Path& path, std::error_code& error) {
+std::optional<std::string> ReadFile(const Path& path, std::error_code& error,
+                                    std::uintmax_t mostBytes) {
   OpenFile file(path, O_RDONLY | O_NONBLOCK);
   if (!file.IsOpen()) {
     error = LastError();
@@ -139,6 +140,10 @@ std::optional<std::string> ReadFile(const Path& path, std::error_code& error) {
   const std::optional<off_t> size = file.Size();
   if (!size) {
     error = file.SizeError();
+    return std::nullopt;
+  }
+  if (static_cast<std::uintmax_t>(*size) > mostBytes) {
+    error = std::make_error_code(std::errc::file_too_large);
     return std::nullopt;
   }
   std::string bytes(*size, '\0');

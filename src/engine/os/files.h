@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,8 +14,11 @@ using Path = std::filesystem::path;
 
 // The whole of a regular file, or nothing if it is missing or can't be read.
 std::optional<std::string> ReadFile(const Path& path);
-// The same, and when it gives nothing, why.
-std::optional<std::string> ReadFile(const Path& path, std::error_code& error);
+// The same, and when it gives nothing, why. A file of more than `mostBytes` is not read, and gives
+// std::errc::file_too_large.
+std::optional<std::string> ReadFile(
+    const Path& path, std::error_code& error,
+    std::uintmax_t mostBytes = std::numeric_limits<std::uintmax_t>::max());
 
 // Puts `bytes` at `path` so that a kill or a full disk at any moment leaves either the old file or
 // the new one, whole. The folder must exist. A draft that a killed copy of the program left beside

@@ -6,6 +6,10 @@
 namespace Ostrel {
 namespace {
 
+// The progress of a whole game takes some tens of KiB, and a quarter of a million short keys take
+// 3.5 MiB. A file far larger than both is no store, and reading it would ask for all its size.
+constexpr std::uintmax_t kMostBytes = 16 * 1024 * 1024;
+
 // The first of x.corrupt, x.corrupt.2, ... that would overwrite no earlier one.
 Path FreeCorruptName(const Path& file) {
   Path name = file.native() + ".corrupt";
@@ -27,7 +31,7 @@ void KeyValueStore::Open(const Path& path) {
   std::error_code error;
   if (!std::filesystem::exists(file, error) && !error) return;
 
-  std::optional<std::string> text = ReadFile(file, error);
+  std::optional<std::string> text = ReadFile(file, error, kMostBytes);
   if (!text) {
     readError = error;
     return Log::Error("Cannot read {}: {}. It is left as it is, and nothing is saved over it",
@@ -76,9 +80,19 @@ bool KeyValueStore::Save() {
 }
 
 bool KeyValueStore::Read(std::string_view text, int& odd) {
-  const std::optional<Json> object = Json::TryParse(text);
-  if (!object || !object->IsObject()) return false;
-  for (const auto& [key, value] : object->GetMembers()) {
+  std::vector<std::string> refused;
+  Json::Members members;
+  try {
+    members = Json::ParseMembers(text, refused);
+  } catch (const JsonError&) {
+    return false;
+  }
+  for (const std::string& key : refused) {
+    Log::Error("The value of {} in {} is too large or too deeply nested to read, and is left out",
+               Json(key).Dump(), file.native());
+  }
+  odd += static_cast<int>(refused.size());
+  for (const auto& [key, value] : members) {
     if (const std::string* string = value.AsString()) {
       SetString(key, *string);
     } else {

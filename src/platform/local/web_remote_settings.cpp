@@ -1,5 +1,8 @@
 #include "platform/local/web_remote_settings.h"
 
+#include <cmath>
+#include <limits>
+
 #include "engine/os/device.h"
 
 namespace Ostrel {
@@ -30,11 +33,15 @@ bool WebRemoteSettings::Accept(std::string_view body) {
 }
 
 bool WebRemoteSettings::GetBool(std::string_view key) const {
-  return Unquoted(active[key]).AsBool().value_or(GetNumber(key) != 0);
+  if (const std::optional<bool> flag = Unquoted(active[key]).AsBool()) return *flag;
+  const double number = GetNumber(key);
+  return number != 0 && !std::isnan(number);
 }
 
 double WebRemoteSettings::GetNumber(std::string_view key) const {
-  return Unquoted(active[key]).AsNumber().value_or(0);
+  const Json* value = active.Find(key);
+  if (!value) return 0;
+  return Unquoted(*value).AsNumber().value_or(std::numeric_limits<double>::quiet_NaN());
 }
 
 std::string WebRemoteSettings::GetText(std::string_view key) const {

@@ -19,6 +19,33 @@ TEST(Json, RefusesWhatIsNotJsonOrNestedWithoutEnd) {
   }
 }
 
+TEST(Json, LeavesOutOnlyTheMembersBeyondItsLimits) {
+  const std::string deep = std::string(70, '[') + R"("]\"[")" + std::string(70, ']');
+  const std::string deepest = R"({"d":)" + std::string(63, '[') + std::string(63, ']') + "}";
+  const struct {
+    std::string text;
+    std::string kept;
+    std::vector<std::string> refused;
+  } cases[] = {
+      {R"({"a":"x","n":1e999,"b":[1]})", R"({"a":"x","b":[1]})", {"n"}},
+      {R"( { "n" : -1e999 , "n":1} )", R"({"n":1})", {"n"}},
+      {R"({"n":)" + std::string(5000, '7') + "}", "{}", {"n"}},
+      {R"({"d":)" + deep + R"(,"e\"}":{"f":"]"}})", R"({"e\"}":{"f":"]"}})", {"d"}},
+      {deepest, deepest, {}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> refused;
+    EXPECT_EQ(Json(Json::ParseMembers(c.text, refused)).Dump(), c.kept) << c.text.substr(0, 20);
+    EXPECT_EQ(refused, c.refused);
+  }
+  for (const char* broken : {R"({"n":1e999,"a":tru})", R"({"n":1e999,"a":"x")",
+                             R"({"n":1e999,"a":"x)", R"({"n":1e999} {})", R"({"n":1e999,5:1})",
+                             R"({"n":1e999,})", R"({"n":1e999 "a":1})", "[1e999]", "[]"}) {
+    std::vector<std::string> refused;
+    EXPECT_THROW(Json::ParseMembers(broken, refused), JsonError) << broken;
+  }
+}
+
 TEST(JsonReader, NamesTheFileThePlaceAndTheReason) {
   const auto file = JsonReader::Parse(R"({"road":[{"length":0,"tint":"#12"}]})", "map.json");
   const JsonReader road = file["road"].Items()[0];

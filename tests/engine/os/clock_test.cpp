@@ -71,6 +71,12 @@ TEST_F(InCentralEurope, TheClockIgnoresTheWallClockUntilTheMachineRestarts) {
 
   machine.bootId = "second";
   EXPECT_EQ(launch().Now(), At("1970-01-03T12:00:00"));
+
+  // Sparse, so that it takes no room, but more than there is memory to read it into.
+  std::filesystem::resize_file(folder / "clock", std::uintmax_t{1} << 40);
+  machine.wallTicks += kHour;
+  EXPECT_EQ(launch().Now(), At("1970-01-03T13:00:00"));
+  EXPECT_LT(std::filesystem::file_size(folder / "clock"), 100u);
 }
 
 }  // namespace

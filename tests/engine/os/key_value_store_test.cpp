@@ -72,11 +72,30 @@ TEST_F(KeyValueStoreTest, KeepsEveryUnreadableFileAsideAndWhatReads) {
   EXPECT_EQ(log.Errors().size(), std::size(cases) + 1);
 }
 
+// As an odd member of another type does, and with the rest of the file kept aside.
+TEST_F(KeyValueStoreTest, AValueTooLargeOrTooDeepToReadCostsOnlyItself) {
+  const std::string odd[] = {"1e999", std::string(5000, '9'),
+                             std::string(100, '[') + std::string(100, ']'),
+                             std::string(63, '[') + std::string(63, ']')};
+  for (const std::string& value : odd) {
+    const std::string text = R"({"progress":"a","odd":)" + value + R"(,"level":"7"})";
+    folder.Write("prefs.json", text);
+    const KeyValueStore store = Opened();
+    EXPECT_EQ(store.GetString("progress"), "a") << value.substr(0, 8);
+    EXPECT_EQ(store.GetString("level"), "7");
+    EXPECT_EQ(ReadFile(folder / "prefs.json.corrupt"), text);
+    EXPECT_EQ(ReadFile(file), R"({"level":"7","progress":"a"})");
+    std::filesystem::remove(folder / "prefs.json.corrupt");
+  }
+}
+
 // Such a file may hold good progress, which a later launch can read.
 TEST_F(KeyValueStoreTest, NeverSavesOverAFileThatCannotBeRead) {
   const std::function<void()> unreadable[] = {
       [&] { std::filesystem::create_directory(file); },
-      [&] { std::filesystem::create_symlink(file.filename(), file); }};
+      [&] { std::filesystem::create_symlink(file.filename(), file); },
+      // Sparse, so that it takes no room, but more than there is memory to read it into.
+      [&] { std::filesystem::resize_file(folder.Write("prefs.json", "{"), 1ull << 40); }};
   for (const auto& make : unreadable) {
     make();
     EXPECT_EQ(Opened().GetString("progress"), "");
