@@ -169,18 +169,20 @@ TEST_F(GarageTest, EveryCarCanBeObtained) {
       "tap PopupCarSetup/ButtonBackToStorage\n until PopupStorage");
 }
 
+// Reached from the lobby, as a player reaches it, so that the overlay is up as the Wheel tab opens.
 TEST_F(GarageTest, TheFreeWheelStepGoesOnWhenTheCarListsNoSecondWheel) {
-  EnterGarage(0);
-  Progress().TutorialPrefs.curState = TutState::UnlockFreeWheel;
-  Garage().SelectedCar()->wheelUnlocked = true;
+  GiveSave(R"({"GameInfoPrefs":{"level":2}, "TutorialPrefs":{"saveState":2}})");
+  Launch();
   DB_CarMaterial& parts = DataConnector::Instance().DB_CarMaterial;
   for (int id = 0; id < parts.Count(); ++id) {
     DB_CarMaterial_Model& part = parts.Edit(id);
     if (part.materialType == MaterialType::Wheel) part.show_in_garage = part.material_id == 0;
   }
-  Play("tap PopupStorage/ButtonWheel\n wait 1");
+  Play("tap PopupMenuSelect/ButtonClick#3\n tap PopupStorage/ButtonWheel\n wait 2");
   EXPECT_TRUE(IsActive("PopupStorage/ButtonClick#0"));
   EXPECT_FALSE(IsActive("PopupStorage/ButtonClick#1"));
+  Play("tap PopupMenuSelect/ButtonClick#2\n gone PopupTutorial");
+  EXPECT_TRUE(Progress().TutorialPrefs.IsTutorial(TutState::Done));
 }
 
 TEST_F(GarageTest, WithoutASelectedCarTheGarageAndTheUpgradesChangeNothing) {

@@ -1,10 +1,12 @@
 #include "engine/input/input.h"
+#include "engine/ui/interface.h"
 #include "data/data_connector.h"
 #include "services/ui_manager.h"
 #include "screens/settings/popup_cheat.h"
 #include "screens/settings/popup_select_flag.h"
 #include "screens/settings/popup_setting.h"
 #include "race/flow/game_play.h"
+#include "playtest/targets.h"
 #include "support/game_test.h"
 #include "support/touch.h"
 
@@ -59,6 +61,27 @@ TEST_F(SettingScreens, AnEmptiedNameIsNotSaved) {
   Play("wait 0.1");
   EXPECT_EQ(TextOf("PopupSetting/txtName"), "");
   EXPECT_EQ(Progress().PlayerInfoPrefs.playerName, "A");
+}
+
+// The field takes 14 letters; W is the widest of them.
+TEST_F(SettingScreens, TheLongestNameFitsBesideThePencilOfTheHomeScreensChip) {
+  OpenSettings();
+  Play("tap PopupSetting/inputName\n type WWWWWWWWWWWWWW");
+  const auto box = [](std::string_view name) {
+    return ui::ScreenBoxOf(*Playtest::FindTarget(fmt::format("PopupMainMenu/{}", name)));
+  };
+  for (const Vec2i& size : {Vec2i(540, 960), Vec2i(450, 1050), Vec2i(768, 1024)}) {
+    SCOPED_TRACE(size.x);
+    Quit();
+    options.size = size;
+    Launch();
+    Play("home");
+    auto& name = Playtest::FindTarget("PopupMainMenu/txtPlayerName")->Require<ui::Label>();
+    const float letters =
+        box("txtPlayerName").Size().x * name.Arranged().Size().x / name.GetRect().Width();
+    EXPECT_LT(box("txtPlayerName").min.x + letters, box("Edit").min.x);
+    EXPECT_TRUE(box("ButtonSetting").Within(box("Menu")).IsEmpty());
+  }
 }
 
 TEST_F(SettingScreens, TheFlagListReachesTheLastCountryAndMovesItsMark) {

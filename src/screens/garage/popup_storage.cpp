@@ -291,8 +291,10 @@ void PopupStorage::PointAtFirstStep() {
 }
 
 void PopupStorage::PointAtFreeWheel() {
-  // The step's wheel is the car's second; a table that lists fewer leaves nothing to point at.
-  if (lstItemCarMaterial.size() < 2 || !lstItemCarMaterial[1]->GetObject().IsActiveSelf()) return;
+  // The step's wheel is the car's second. A table that lists fewer leaves nothing to give, and the
+  // overlay would hold the player on this tab for good: the step ends here instead.
+  if (lstItemCarMaterial.size() < 2 || !lstItemCarMaterial[1]->GetObject().IsActiveSelf())
+    return FinishWheelStep();
   ItemCarMaterial& cell = *lstItemCarMaterial[1];
   cell.ClearGrayShader();
   PopupTutorial::PointAt(cell.GetObject(), {0, 90}, {1.5f, 1.5f});

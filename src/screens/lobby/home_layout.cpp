@@ -16,7 +16,9 @@ namespace {
 constexpr int kAvatars = 6;
 constexpr float kHandSwing = 230;
 constexpr float kChipLeft = 24;
-constexpr float kChipWidth = 400;
+constexpr float kChipWidth = 470;
+constexpr float kPencilSize = 34;
+constexpr float kPencilRight = 22;
 constexpr float kMenuButtonSize = 120;
 
 // The race starts as the finger lands, so that the same finger goes on to drive.
@@ -64,12 +66,13 @@ void AddProfile(ui::Builder root, PopupMainMenu& popup) {
   for (int i = 0; i < kAvatars; ++i) profile.sprAvatars.push_back(fmt::format("avatars/{}", i));
   const auto plate = chip.Image("kit/pill").Height(68).StretchX(60, 0);
   Picture(plate, "imgFlag").Size(62, 44).Left(62).Into(profile.imgFlag);
+  // The longest name the settings take, in its widest letters, still fits before the pencil.
   Caption(plate, "txtPlayerName", "", 34)
-      .StretchX(136, 22)
+      .StretchX(136, kPencilRight + kPencilSize + 10)
       .Align(ui::Align::Left)
       .Into(profile.txtPlayerName);
   Picture(chip, "imgAvatar", profile.sprAvatars[0]).Size(112).Left(0).Into(profile.imgAvatar);
-  plate.Image("Edit", "glyphs/pencil").Size(34).Right(22).Tint(Palette::kAmber);
+  plate.Image("Edit", "glyphs/pencil").Size(kPencilSize).Right(kPencilRight).Tint(Palette::kAmber);
 }
 
 // A round button that is left out, not greyed, while its feature is still locked.
