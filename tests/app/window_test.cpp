@@ -13,6 +13,7 @@
 
 // Last, since its macros take over common words.
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace Ostrel {
 namespace {
@@ -90,6 +91,23 @@ class WindowTest : public testing::Test {
     EXPECT_THAT(ReadFile(data / "prefs.json").value_or(""), HasSubstr("GameInfoPrefs"));
   }
 
+  // Whether the game's window shows a picture in its middle. Each launch opens another window.
+  bool HasDrawn() {
+    Process search({"DISPLAY=" + displayName, "xdotool", "search", "--name", "Ostrel Racer"});
+    if (search.Wait() != 0) return false;
+    window = std::stoul(search.Output());
+    // The window goes with a game that ends, and the error would end the test.
+    const auto reportError = XSetErrorHandler([](::Display*, XErrorEvent*) { return 0; });
+    XWindowAttributes shape{};
+    XGetWindowAttributes(display.get(), window, &shape);
+    const std::unique_ptr<XImage, void (*)(XImage*)> middle(
+        XGetImage(display.get(), window, shape.width / 2, shape.height / 2, 1, 1, AllPlanes,
+                  ZPixmap),
+        [](XImage* image) { XDestroyImage(image); });
+    XSetErrorHandler(reportError);
+    return middle && XGetPixel(middle.get(), 0, 0) != 0;
+  }
+
   Process server{{"Xvfb", "-displayfd", "1", "-screen", "0", "800x480x24", "-nolisten", "tcp"}};
   std::string displayName;
   std::unique_ptr<Display, decltype(&XCloseDisplay)> display{nullptr, XCloseDisplay};
@@ -161,6 +179,32 @@ INSTANTIATE_TEST_SUITE_P(Ways, WindowEndingTest,
                                          Ending::WindowDestroyed, Ending::ClientKilled,
                                          Ending::ServerKilled),
                          NameOf);
+
+// Past a limit on the size of files the system ends a program at its first write beyond it,
+// unless the program has said that it would rather see the write fail. The graphics driver fills a
+// cache of its shaders from the first frame, and here the log goes to a file.
+TEST_F(WindowTest, PlaysOnAndQuitsUnderALimitOnFileSizes) {
+  // Now each launch is a returning player's, which writes nothing before its first line of log.
+  CloseWindow();
+  ExpectCleanQuitThatSaves();
+  const TempFolder emptyCache;
+  const struct {
+    const char* limit;
+    std::string cache;
+    bool saves;
+  } cases[] = {// Room for a save, but not for the driver's first cache.
+               {"131072", "MESA_SHADER_CACHE_DIR=" + emptyCache.GetPath().native(), true},
+               {"1", "MESA_SHADER_CACHE_DISABLE=true", false},
+               {"0", "MESA_SHADER_CACHE_DISABLE=true", false}};
+  for (const auto& c : cases) {
+    std::filesystem::remove(data / "prefs.json");
+    game.emplace(GameCommand({c.cache, "prlimit", fmt::format("--fsize={}", c.limit)}));
+    EXPECT_TRUE(Eventually([this] { return !game->IsRunning() || HasDrawn(); }));
+    if (game->IsRunning()) CloseWindow();
+    EXPECT_EQ(game->Wait(), 0) << "limit " << c.limit << "\n" << game->Errors();
+    EXPECT_EQ(FileExists(data / "prefs.json"), c.saves) << "limit " << c.limit;
+  }
+}
 
 // The game as a player starts it: typed into a shell, on a terminal of the test's own.
 class WindowTerminalTest : public WindowTest {
