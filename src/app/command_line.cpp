@@ -68,6 +68,9 @@ std::optional<LaunchOptions> CommandLine::Parse(int argc, const char* const* arg
 int RunProgram(const char* program, const std::function<void()>& body) {
   try {
     body();
+    // On a full disk, or past a limit on file sizes, a report cut short must not pass for a whole
+    // one.
+    if (!std::cout.flush()) throw std::runtime_error("Cannot write all of the standard output");
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
     std::cerr << program << ": " << error.what() << '\n';

@@ -35,7 +35,8 @@ class CommandLine {
   std::optional<std::string> configFile;
 };
 
-// Runs the body of a program. An exception becomes one line on standard error and exit code 1.
+// Runs the body of a program. An exception becomes one line on standard error and exit code 1, and
+// so does standard output that could not be written whole.
 int RunProgram(const char* program, const std::function<void()>& body);
 
 }  // namespace Ostrel

@@ -1,6 +1,7 @@
 #include <random>
 
 #include "engine/os/device.h"
+#include "engine/os/files.h"
 #include "engine/os/window_runner.h"
 #include "engine/ui/draw/atlas.h"
 #include "app/command_line.h"
@@ -9,6 +10,7 @@
 
 int main(int argc, char** argv) {
   using namespace Ostrel;
+  FailWritesPastTheSizeLimit();
   return RunProgram(kProgramName, [&] {
     CommandLine commandLine(kProgramName, "A one-finger car race: hold to drive, drag to steer.");
     std::optional<LaunchOptions> options = commandLine.Parse(argc, argv);

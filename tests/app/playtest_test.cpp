@@ -68,6 +68,15 @@ TEST_F(PlaytestTest, AStoreFarLargerThanAnySaveIsLeftAloneAndTheGamePlays) {
   EXPECT_FALSE(FileExists(store.native() + ".corrupt"));
 }
 
+TEST_F(PlaytestTest, AReportThatCannotBeWrittenWholeIsAFailure) {
+  // Its lines go to a file, which the limit cuts short.
+  Process limited({"prlimit", "--fsize=16", ProgramFolder() / "playtest", "--data-dir",
+                   options.dataFolder, "-"},
+                  "wait 0.5\n");
+  EXPECT_EQ(limited.Wait(), 1);
+  EXPECT_EQ(limited.Output(), "done frames=30 g");
+}
+
 TEST_F(PlaytestTest, TapSwipesAListToReachItsTargetAndPressesNothingOnTheWay) {
   EnterRaceScene();
   std::vector<int> clicked;

@@ -5,13 +5,15 @@
 #include <functional>
 #include <thread>
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "support/process.h"
+#include "support/terminal.h"
 
 // Last, since its macros take over common words.
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace Ostrel {
 namespace {
@@ -30,19 +32,33 @@ bool Eventually(const std::function<bool()>& condition) {
 class WindowTest : public testing::Test {
  protected:
   void SetUp() override {
+    OpenDisplay();
+    if (HasFatalFailure()) return;
+    game.emplace(GameCommand());
+    ASSERT_TRUE(Eventually([this] { return HasLogged("SDK is initialized"); })) << game->Errors();
+    window = std::stoul(Xdotool({"search", "--name", "Ostrel Racer"}));
+  }
+
+  void OpenDisplay() {
     ASSERT_TRUE(Eventually([this] { return server.Output().ends_with('\n'); })) << server.Errors();
     displayName = fmt::format(":{}", std::stoi(server.Output()));
     display.reset(XOpenDisplay(displayName.c_str()));
     ASSERT_TRUE(display);
+  }
+
+  // `before` comes between the settings of the environment and the game: more settings, or a
+  // program that runs it.
+  std::vector<std::string> GameCommand(const std::vector<std::string>& before = {}) const {
     // With no message bus to find, the window system would fork one off; in a sanitized build
     // the child can then wait for ever on an allocator lock that another thread held at the fork.
     // A bus that is named but not there is the desktop without one.
-    game.emplace(std::vector<std::string>{
+    std::vector<std::string> command = {
         "DISPLAY=" + displayName, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
-        "DBUS_SESSION_BUS_ADDRESS=unix:path=" + (data / "no-bus").string(),
-        ProgramFolder() / "ostrel-racer", "--data-dir", data.GetPath(), "--size", "900x1600"});
-    ASSERT_TRUE(Eventually([this] { return HasLogged("SDK is initialized"); })) << game->Errors();
-    window = std::stoul(Xdotool({"search", "--name", "Ostrel Racer"}));
+        "DBUS_SESSION_BUS_ADDRESS=unix:path=" + (data / "no-bus").string()};
+    command.insert(command.end(), before.begin(), before.end());
+    command.insert(command.end(), {ProgramFolder() / "ostrel-racer", "--data-dir", data.GetPath(),
+                                   "--size", "900x1600"});
+    return command;
   }
 
   bool HasLogged(std::string_view text) {
@@ -73,6 +89,23 @@ class WindowTest : public testing::Test {
     EXPECT_EQ(game->Wait(), 0) << game->Errors();
     EXPECT_THAT(game->Errors(), testing::Not(HasSubstr("Exception")));
     EXPECT_THAT(ReadFile(data / "prefs.json").value_or(""), HasSubstr("GameInfoPrefs"));
+  }
+
+  // Whether the game's window shows a picture in its middle. Each launch opens another window.
+  bool HasDrawn() {
+    Process search({"DISPLAY=" + displayName, "xdotool", "search", "--name", "Ostrel Racer"});
+    if (search.Wait() != 0) return false;
+    window = std::stoul(search.Output());
+    // The window goes with a game that ends, and the error would end the test.
+    const auto reportError = XSetErrorHandler([](::Display*, XErrorEvent*) { return 0; });
+    XWindowAttributes shape{};
+    XGetWindowAttributes(display.get(), window, &shape);
+    const std::unique_ptr<XImage, void (*)(XImage*)> middle(
+        XGetImage(display.get(), window, shape.width / 2, shape.height / 2, 1, 1, AllPlanes,
+                  ZPixmap),
+        [](XImage* image) { XDestroyImage(image); });
+    XSetErrorHandler(reportError);
+    return middle && XGetPixel(middle.get(), 0, 0) != 0;
   }
 
   Process server{{"Xvfb", "-displayfd", "1", "-screen", "0", "800x480x24", "-nolisten", "tcp"}};
@@ -146,6 +179,60 @@ INSTANTIATE_TEST_SUITE_P(Ways, WindowEndingTest,
                                          Ending::WindowDestroyed, Ending::ClientKilled,
                                          Ending::ServerKilled),
                          NameOf);
+
+// Past a limit on the size of files the system ends a program at its first write beyond it,
+// unless the program has said that it would rather see the write fail. The graphics driver fills a
+// cache of its shaders from the first frame, and here the log goes to a file.
+TEST_F(WindowTest, PlaysOnAndQuitsUnderALimitOnFileSizes) {
+  // Now each launch is a returning player's, which writes nothing before its first line of log.
+  CloseWindow();
+  ExpectCleanQuitThatSaves();
+  const TempFolder emptyCache;
+  const struct {
+    const char* limit;
+    std::string cache;
+    bool saves;
+  } cases[] = {// Room for a save, but not for the driver's first cache.
+               {"131072", "MESA_SHADER_CACHE_DIR=" + emptyCache.GetPath().native(), true},
+               {"1", "MESA_SHADER_CACHE_DISABLE=true", false},
+               {"0", "MESA_SHADER_CACHE_DISABLE=true", false}};
+  for (const auto& c : cases) {
+    std::filesystem::remove(data / "prefs.json");
+    game.emplace(GameCommand({c.cache, "prlimit", fmt::format("--fsize={}", c.limit)}));
+    EXPECT_TRUE(Eventually([this] { return !game->IsRunning() || HasDrawn(); }));
+    if (game->IsRunning()) CloseWindow();
+    EXPECT_EQ(game->Wait(), 0) << "limit " << c.limit << "\n" << game->Errors();
+    EXPECT_EQ(FileExists(data / "prefs.json"), c.saves) << "limit " << c.limit;
+  }
+}
+
+// The game as a player starts it: typed into a shell, on a terminal of the test's own.
+class WindowTerminalTest : public WindowTest {
+ protected:
+  void SetUp() override { OpenDisplay(); }
+};
+
+// Closing the terminal hangs the game up twice, by the system and by the shell a moment apart,
+// and leaves its log nowhere to go.
+TEST_F(WindowTerminalTest, SavesWhenTheTerminalThatStartedItIsClosed) {
+  Terminal terminal(
+      {"HISTFILE=" + (data / "history").native(), "bash", "--norc", "--noprofile", "-i"});
+  const Path idFile = data / "game.pid";
+  // In the foreground, in a process that the shell made for it.
+  terminal.Type(fmt::format("(echo $BASHPID >{}; exec env '{}')\n", idFile.native(),
+                            fmt::join(GameCommand(), "' '")));
+  ASSERT_TRUE(Eventually([&terminal] {
+    return terminal.Shown().find("SDK is initialized") != std::string::npos;
+  })) << terminal.Shown();
+  const std::optional<std::string> id = ReadFile(idFile);
+  ASSERT_TRUE(id);
+  // What the launch may have saved already.
+  std::filesystem::remove(data / "prefs.json");
+
+  terminal.Close();
+  EXPECT_EQ(terminal.Wait(std::stoi(*id)), 0);
+  EXPECT_THAT(ReadFile(data / "prefs.json").value_or(""), HasSubstr("GameInfoPrefs"));
+}
 
 }  // namespace
 }  // namespace Ostrel

@@ -4,9 +4,11 @@
 
 #include <fmt/core.h>
 
+#include "engine/os/files.h"
 #include "car_pictures/pictures.h"
 
 int main(int argc, char** argv) {
+  Ostrel::FailWritesPastTheSizeLimit();
   const std::string_view job = argc == 3 ? argv[1] : "";
   try {
     if (job == "sprites") {

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "engine/os/device.h"
+#include "engine/os/files.h"
 #include "map_tool/map_bundle_test_loader.h"
 #include "map_tool/server_files.h"
 
@@ -54,6 +55,7 @@ std::optional<bool> RunCommand(std::span<const std::string> words) {
 }  // namespace Ostrel
 
 int main(int argc, char** argv) {
+  Ostrel::FailWritesPastTheSizeLimit();
   try {
     const auto succeeded = Ostrel::RunCommand(std::vector<std::string>(argv + 1, argv + argc));
     if (!succeeded) std::cerr << Ostrel::kUsage;

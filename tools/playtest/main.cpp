@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/text.h"
+#include "engine/os/files.h"
 #include "app/command_line.h"
 #include "playtest/script.h"
 
@@ -54,5 +55,6 @@ void Main(int argc, char** argv) {
 }  // namespace Ostrel::Playtest
 
 int main(int argc, char** argv) {
+  Ostrel::FailWritesPastTheSizeLimit();
   return Ostrel::RunProgram("playtest", [&] { Ostrel::Playtest::Main(argc, argv); });
 }

@@ -3,9 +3,11 @@
 
 #include <fmt/core.h>
 
+#include "engine/os/files.h"
 #include "table_packer/table_packer.h"
 
 int main(int argc, char** argv) {
+  Ostrel::FailWritesPastTheSizeLimit();
   if (argc != 3) {
     fmt::print(stderr, "usage: table_packer WORKSHEET_FOLDER PACKED_ASSET_FOLDER\n");
     return 2;

@@ -72,12 +72,7 @@ class OpenFile {
   int handle;
 };
 
-// Past a limit on the size of files the system would end the process at once. This way the write
-// fails instead, as on a full disk, and leaves the old file whole.
-void FailWritesPastTheSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }
-
 std::error_code WriteAndSync(const Path& path, std::string_view bytes) {
-  FailWritesPastTheSizeLimit();
   OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
   if (!file.IsOpen()) return LastError();
   if (const std::error_code error = file.Write(bytes)) return error;
@@ -125,6 +120,8 @@ std::optional<Path> FolderFromEnvironment(const char* variable) {
 
 }  // namespace
 
+void FailWritesPastTheSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }
+
 std::optional<std::string> ReadFile(const Path& path) {
   std::error_code ignored;
   return ReadFile(path, ignored);
@@ -166,7 +163,6 @@ std::error_code ReplaceFile(const Path& path, std::string_view bytes) {
 }
 
 std::error_code AppendToFile(const Path& path, std::string_view bytes) {
-  FailWritesPastTheSizeLimit();
   OpenFile file(path, O_WRONLY | O_CREAT | O_APPEND);
   if (!file.IsOpen()) return LastError();
   const std::optional<off_t> oldSize = file.Size();

@@ -12,6 +12,12 @@ namespace Ostrel {
 
 using Path = std::filesystem::path;
 
+// Past a limit on the size of files the system would end the process at the first write beyond
+// it. This way the write fails instead, as on a full disk, and an atomic replace leaves the old
+// file whole. A program calls it first thing, since the log and the graphics driver write files
+// from the start.
+void FailWritesPastTheSizeLimit();
+
 // The whole of a regular file, or nothing if it is missing or can't be read.
 std::optional<std::string> ReadFile(const Path& path);
 // The same, and when it gives nothing, why. A file of more than `mostBytes` is not read, and gives

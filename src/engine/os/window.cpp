@@ -60,9 +60,12 @@ class QuitSignals {
     struct sigaction action {};
     action.sa_handler = [](int) { quitSignalled = 1; };
     sigemptyset(&action.sa_mask);
-    // A second one ends the process, should the quit hang.
-    action.sa_flags = SA_RESETHAND;
-    for (size_t i = 0; i < std::size(kSignals); ++i) sigaction(kSignals[i], &action, &previous[i]);
+    for (size_t i = 0; i < std::size(kSignals); ++i) {
+      // A second SIGINT or SIGTERM ends the process, should the quit hang. Not so a hang-up:
+      // closing the terminal brings one from the system and one from the shell, a moment apart.
+      action.sa_flags = kSignals[i] == SIGHUP ? 0 : SA_RESETHAND;
+      sigaction(kSignals[i], &action, &previous[i]);
+    }
   }
   QuitSignals(const QuitSignals&) = delete;
   QuitSignals& operator=(const QuitSignals&) = delete;

@@ -130,8 +130,9 @@ TEST_F(KeyValueStoreTest, ALimitOnFileSizesFailsTheSaveAndEndsNothing) {
     const pid_t saver = fork();
     ASSERT_GE(saver, 0);
     if (saver == 0) {
-      // As a fresh process has it.
+      // As a fresh program has it once its main has begun.
       std::signal(SIGXFSZ, SIG_DFL);
+      FailWritesPastTheSizeLimit();
       const rlimit small{limit, RLIM_INFINITY};
       setrlimit(RLIMIT_FSIZE, &small);
       const std::error_code error = ReplaceFile(file, std::string(100, 'n'));
