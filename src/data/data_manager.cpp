@@ -1,18 +1,32 @@
 #include "data/data_manager.h"
 
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
 #include "engine/os/device.h"
 #include "framework/storage/archive.h"
 
 namespace Ostrel {
 namespace {
 
-// Null when there is nothing to go on.
+// Null when there is nothing to go on. A record that holds a value too large or too deep to read
+// starts afresh on its own, so that the rest of the progress is kept.
 Json ReadSavedProgress(KeyValueStore& store) {
   const std::string text = store.GetString(DataManager::dataKey);
   if (text.empty()) return {};
-  if (auto saved = Json::TryParse(text); saved && saved->IsObject()) return std::move(*saved);
-  store.SetAside(DataManager::dataKey);
-  return {};
+  std::vector<std::string> refused;
+  Json saved;
+  try {
+    saved = Json(Json::ParseMembers(text, refused));
+  } catch (const JsonError&) {
+  }
+  if (!saved.IsObject() || !refused.empty()) store.SetAside(DataManager::dataKey);
+  for (const std::string& record : refused) {
+    Log::Error("The saved {} holds a value too large or too deep to read, and starts afresh",
+               record);
+  }
+  return saved;
 }
 
 }  // namespace

@@ -63,6 +63,16 @@ TEST(DataManager, KeepsAnUnreadableSaveBesideTheStore) {
   EXPECT_EQ(ReadFile(folder / "prefs.json.dataKey.corrupt.2"), "[]");
 }
 
+TEST_F(DataManagerTest, ARecordTooLargeToReadStartsAfreshAndTheRestIsKept) {
+  const std::string saved =
+      R"({"GameInfoPrefs":{"level":7},"GameCurrencyPrefs":{"coin":1e999,"nitro":7}})";
+  LoadSave(saved);
+  EXPECT_EQ(Progress().GameInfoPrefs.level, 7);
+  EXPECT_EQ(Progress().GameCurrencyPrefs.nitro, 0);
+  EXPECT_EQ(Device::Get().store.GetString("dataKey.corrupt"), saved);
+  EXPECT_TRUE(log.Contains("GameCurrencyPrefs holds a value too large"));
+}
+
 TEST(DataManager, ALoadWithoutItsTablesLeavesTheSaveAsItWas) {
   const Log::Capture log;
   const TempFolder folder;
