@@ -39,6 +39,15 @@ struct TestServer::State {
             });
       case Manner::Stalled:
         return closingChanged.wait(lock, [this] { return closing; });
+      case Manner::StalledMidBody:
+        return response.set_content_provider(
+            page.body.size(), "application/octet-stream",
+            [this, body = page.body](size_t, size_t, httplib::DataSink& sink) {
+              sink.write(body.data(), body.size() / 2);
+              std::unique_lock stalled(mutex);
+              closingChanged.wait(stalled, [this] { return closing; });
+              return false;
+            });
       case Manner::Redirect:
         return response.set_redirect(page.body);
     }

@@ -10,9 +10,10 @@ class TestServer {
  public:
   enum class Manner {
     Whole,
-    CutShort,  // Promises the whole body, sends half and hangs up.
-    Stalled,   // Never answers.
-    Redirect,  // To the address in the body.
+    CutShort,        // Promises the whole body, sends half and hangs up.
+    Stalled,         // Never answers.
+    StalledMidBody,  // Sends the headers and half the body, and then nothing.
+    Redirect,        // To the address in the body.
   };
 
   TestServer();

@@ -12,9 +12,11 @@ namespace {
 using Manner = TestServer::Manner;
 
 constexpr double kPatience = 120;
+// A second is the shortest stall that the library can be told of.
+constexpr WebLimits kImpatient{.stallSeconds = 1};
 
-WebResponse Fetch(const std::string& url) {
-  WebClient web;
+WebResponse Fetch(const std::string& url, WebLimits limits = {}) {
+  WebClient web(limits);
   const Tracked owner;
   WebResponse answer{.error = "unanswered"};
   web.Get({.url = url, .maxBytes = 100}, {owner, [&](const WebResponse& got) { answer = got; }});
@@ -69,6 +71,15 @@ TEST(WebClient, AnswersNobodyWhoIsGoneAndQuitsPastAStalledServer) {
     while (server.RequestsFor("/stalled") < 2) std::this_thread::yield();
   }
   web.Deliver();
+}
+
+TEST(WebClient, EndsATransferThatStallsAsAFailure) {
+  TestServer server;
+  server.Serve("/silent", "", Manner::Stalled);
+  server.Serve("/half", std::string(100, 'x'), Manner::StalledMidBody);
+  for (const char* path : {"/silent", "/half"}) {
+    EXPECT_EQ(Fetch(server.Url(path), kImpatient).error, "Timeout was reached") << path;
+  }
 }
 
 }  // namespace
