@@ -137,9 +137,12 @@ class WebClient::Worker {
     EasyHandle easy;
   };
 
-  static MultiHandle StartLibrary() {
+  static MultiHandle StartLibrary(long mostAtOnce) {
     [[maybe_unused]] static const CURLcode once = curl_global_init(CURL_GLOBAL_DEFAULT);
-    return MultiHandle(curl_multi_init());
+    MultiHandle multi(curl_multi_init());
+    // The library holds back the transfers past this, and starts one as each connection ends.
+    curl_multi_setopt(multi.get(), CURLMOPT_MAX_TOTAL_CONNECTIONS, mostAtOnce);
+    return multi;
   }
 
   // Writing to a connection that the server has dropped would otherwise end the process.
@@ -192,7 +195,7 @@ class WebClient::Worker {
   }
 
   const WebLimits limits;
-  MultiHandle multi = StartLibrary();
+  MultiHandle multi = StartLibrary(limits.mostAtOnce);
   std::mutex mutex;
   std::vector<std::shared_ptr<Transfer>> incoming;
   std::vector<Running> running;

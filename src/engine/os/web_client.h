@@ -31,6 +31,8 @@ struct WebLimits {
   long connectSeconds = 30;
   // Less than a byte a second for this long fails the request.
   long stallSeconds = 30;
+  // Requests past this many wait, in turn, for one of them to end.
+  long mostAtOnce = 4;
 };
 
 // True for https, and for plain http to this machine.
