@@ -1,11 +1,16 @@
 #include "support/test_server.h"
 
+#include <array>
 #include <condition_variable>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <mutex>
 #include <set>
+#include <sstream>
 #include <thread>
 
+#include <arpa/inet.h>
 #include <fmt/core.h>
 #include <httplib.h>
 
@@ -39,6 +44,15 @@ struct TestServer::State {
             });
       case Manner::Stalled:
         return closingChanged.wait(lock, [this] { return closing; });
+      case Manner::StalledMidBody:
+        return response.set_content_provider(
+            page.body.size(), "application/octet-stream",
+            [this, body = page.body](size_t, size_t, httplib::DataSink& sink) {
+              sink.write(body.data(), body.size() / 2);
+              std::unique_lock stalled(mutex);
+              closingChanged.wait(stalled, [this] { return closing; });
+              return false;
+            });
       case Manner::Redirect:
         return response.set_redirect(page.body);
     }
@@ -97,6 +111,36 @@ int TestServer::RequestsFor(const std::string& path) const {
 int TestServer::RequestCount() const {
   const std::lock_guard lock(state->mutex);
   return static_cast<int>(state->requests.size());
+}
+
+int TestServer::OpenConnections() const {
+  constexpr std::string_view kEstablished = "01";
+  in_addr loopback{};
+  inet_pton(AF_INET, "127.0.0.1", &loopback);
+  // The kernel writes the address as the number that its bytes in network order make.
+  const std::string server = fmt::format("{:08X}:{:04X}", loopback.s_addr, state->port);
+  // Listed before the table is read, which takes a while and may give a line twice as it changes:
+  // a connection counts only if it was open at the moment between the two.
+  std::set<std::string> held;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    std::error_code unreadable;
+    const std::string target = std::filesystem::read_symlink(entry.path(), unreadable);
+    if (target.starts_with("socket:[")) held.insert(target.substr(8, target.size() - 9));
+  }
+  std::ifstream table("/proc/net/tcp");
+  std::string line;
+  std::getline(table, line);
+  std::set<std::string> open;
+  while (std::getline(table, line)) {
+    // The remote address, the state and the socket's inode are the third, fourth and tenth.
+    std::istringstream fields(line);
+    std::array<std::string, 10> column;
+    for (std::string& each : column) fields >> each;
+    if (column[2] == server && column[3] == kEstablished && held.contains(column[9])) {
+      open.insert(column[9]);
+    }
+  }
+  return static_cast<int>(open.size());
 }
 
 }  // namespace Ostrel

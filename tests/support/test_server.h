@@ -10,9 +10,10 @@ class TestServer {
  public:
   enum class Manner {
     Whole,
-    CutShort,  // Promises the whole body, sends half and hangs up.
-    Stalled,   // Never answers.
-    Redirect,  // To the address in the body.
+    CutShort,        // Promises the whole body, sends half and hangs up.
+    Stalled,         // Never answers.
+    StalledMidBody,  // Sends the headers and half the body, and then nothing.
+    Redirect,        // To the address in the body.
   };
 
   TestServer();
@@ -25,6 +26,9 @@ class TestServer {
   std::string Url(const std::string& path = "/") const;
   int RequestsFor(const std::string& path) const;
   int RequestCount() const;
+  // Those that this process holds open to it, counted from the clients' end, since a stalled page
+  // never lets go of its own. Other programs' connections may share the port numbers.
+  int OpenConnections() const;
 
   // An address that refuses every connection.
   static std::string DeadUrl(const std::string& path = "/") { return "http://127.0.0.1:1" + path; }

@@ -59,7 +59,7 @@ struct WebClient::Transfer {
     return count;
   }
 
-  EasyHandle Open() {
+  EasyHandle Open(const WebLimits& limits) {
     EasyHandle easy(curl_easy_init());
     const auto set = [&](CURLoption option, auto value) {
       curl_easy_setopt(easy.get(), option, value);
@@ -75,6 +75,10 @@ struct WebClient::Transfer {
     set(CURLOPT_NOSIGNAL, 1L);
     // Lets go of a name lookup that hangs, where the default is to wait for it.
     set(CURLOPT_QUICK_EXIT, 1L);
+    // Else a server that stops answering keeps the connection for good.
+    set(CURLOPT_CONNECTTIMEOUT, limits.connectSeconds);
+    set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+    set(CURLOPT_LOW_SPEED_TIME, limits.stallSeconds);
     set(CURLOPT_WRITEFUNCTION, &Receive);
     set(CURLOPT_WRITEDATA, this);
     if (IsLoopback(request.url)) set(CURLOPT_PROXY, "");
@@ -113,6 +117,7 @@ struct WebClient::Transfer {
 
 class WebClient::Worker {
  public:
+  explicit Worker(const WebLimits& limits) : limits(limits) {}
   ~Worker() {
     thread.request_stop();
     Wake();
@@ -132,9 +137,12 @@ class WebClient::Worker {
     EasyHandle easy;
   };
 
-  static MultiHandle StartLibrary() {
+  static MultiHandle StartLibrary(long mostAtOnce) {
     [[maybe_unused]] static const CURLcode once = curl_global_init(CURL_GLOBAL_DEFAULT);
-    return MultiHandle(curl_multi_init());
+    MultiHandle multi(curl_multi_init());
+    // The library holds back the transfers past this, and starts one as each connection ends.
+    curl_multi_setopt(multi.get(), CURLMOPT_MAX_TOTAL_CONNECTIONS, mostAtOnce);
+    return multi;
   }
 
   // Writing to a connection that the server has dropped would otherwise end the process.
@@ -161,7 +169,7 @@ class WebClient::Worker {
   void StartIncoming() {
     const std::lock_guard lock(mutex);
     for (auto& transfer : std::exchange(incoming, {})) {
-      EasyHandle easy = transfer->Open();
+      EasyHandle easy = transfer->Open(limits);
       curl_multi_add_handle(multi.get(), easy.get());
       running.push_back({std::move(transfer), std::move(easy)});
     }
@@ -186,7 +194,8 @@ class WebClient::Worker {
     });
   }
 
-  MultiHandle multi = StartLibrary();
+  const WebLimits limits;
+  MultiHandle multi = StartLibrary(limits.mostAtOnce);
   std::mutex mutex;
   std::vector<std::shared_ptr<Transfer>> incoming;
   std::vector<Running> running;
@@ -194,7 +203,7 @@ class WebClient::Worker {
   std::jthread thread{[this](const std::stop_token& stop) { Run(stop); }};
 };
 
-WebClient::WebClient() = default;
+WebClient::WebClient(WebLimits limits) : limits(limits) {}
 WebClient::~WebClient() = default;
 
 void WebClient::Get(WebRequest request, Action<const WebResponse&> onDone) {
@@ -205,7 +214,7 @@ void WebClient::Get(WebRequest request, Action<const WebResponse&> onDone) {
     transfer->Finish(transfer->request.url.empty() ? "No address is set" : "Not a secure address");
     return;
   }
-  if (!worker) worker = std::make_unique<Worker>();
+  if (!worker) worker = std::make_unique<Worker>(limits);
   worker->Add(std::move(transfer));
 }
 

@@ -25,14 +25,24 @@ struct WebRequest {
   std::function<void(const WebResponse&)> afterwards;
 };
 
+// What keeps a server that stops answering from holding on to the game's connections. A map or a
+// list is a few kilobytes, and half a minute is far longer than a slow phone network pauses.
+struct WebLimits {
+  long connectSeconds = 30;
+  // Less than a byte a second for this long fails the request.
+  long stallSeconds = 30;
+  // Requests past this many wait, in turn, for one of them to end.
+  long mostAtOnce = 4;
+};
+
 // True for https, and for plain http to this machine.
 bool IsSafeUrl(const std::string& url);
 
 // GET requests on a thread of their own, so that neither a frame nor a quit ever waits for one.
-// Certificates are verified, and any status but 2xx is a failure.
+// Certificates are verified; any status but 2xx is a failure, and so is a stall.
 class WebClient {
  public:
-  WebClient();
+  explicit WebClient(WebLimits limits = {});
   ~WebClient();
 
   // `onDone` is called from a later `Deliver`. The request is abandoned when its owner is gone.
@@ -54,6 +64,7 @@ class WebClient {
     bool isNew = true;
   };
 
+  WebLimits limits;
   std::vector<Pending> pending;
   std::unique_ptr<Worker> worker;
 };

@@ -1,5 +1,7 @@
 #include "engine/os/web_client.h"
 
+#include <algorithm>
+#include <chrono>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -12,9 +14,11 @@ namespace {
 using Manner = TestServer::Manner;
 
 constexpr double kPatience = 120;
+// A second is the shortest stall that the library can be told of.
+constexpr WebLimits kImpatient{.stallSeconds = 1, .mostAtOnce = 2};
 
-WebResponse Fetch(const std::string& url) {
-  WebClient web;
+WebResponse Fetch(const std::string& url, WebLimits limits = {}) {
+  WebClient web(limits);
   const Tracked owner;
   WebResponse answer{.error = "unanswered"};
   web.Get({.url = url, .maxBytes = 100}, {owner, [&](const WebResponse& got) { answer = got; }});
@@ -69,6 +73,60 @@ TEST(WebClient, AnswersNobodyWhoIsGoneAndQuitsPastAStalledServer) {
     while (server.RequestsFor("/stalled") < 2) std::this_thread::yield();
   }
   web.Deliver();
+}
+
+TEST(WebClient, EndsATransferThatStallsAsAFailure) {
+  TestServer server;
+  server.Serve("/silent", "", Manner::Stalled);
+  server.Serve("/half", std::string(100, 'x'), Manner::StalledMidBody);
+  for (const char* path : {"/silent", "/half"}) {
+    EXPECT_EQ(Fetch(server.Url(path), kImpatient).error, "Timeout was reached") << path;
+  }
+}
+
+TEST(WebClient, HoldsNoMoreConnectionsThanItsBoundAndStartsTheRestAsOthersEnd) {
+  TestServer server;
+  server.Serve("/stalled", "", Manner::Stalled);
+  WebClient web(kImpatient);
+  const Tracked owner;
+  int failed = 0;
+  for (int i = 0; i < 5; ++i) {
+    web.Get({server.Url("/stalled")}, {owner, [&](const WebResponse& got) {
+                                         if (!got.Succeeded()) ++failed;
+                                       }});
+  }
+  int most = 0;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(kPatience);
+  while (failed < 5 && std::chrono::steady_clock::now() < deadline) {
+    most = std::max(most, server.OpenConnections());
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    web.Deliver();
+  }
+  EXPECT_EQ(failed, 5);
+  EXPECT_EQ(most, kImpatient.mostAtOnce);
+  EXPECT_EQ(server.OpenConnections(), 0);
+}
+
+TEST(WebClient, AWaitingRequestEndsWithItsOwner) {
+  TestServer server;
+  server.Serve("/stalled", "", Manner::Stalled);
+  server.Serve("/quick", "answer");
+  WebClient web({.stallSeconds = 1, .mostAtOnce = 1});
+  const Tracked survivor;
+  std::vector<std::string> answers;
+  const auto note = [&](const WebResponse& got) { answers.push_back(got.body + got.error); };
+  web.Get({server.Url("/stalled")}, {survivor, note});
+  {
+    const Tracked owner;
+    web.Get({server.Url("/quick")}, {owner, [](const WebResponse&) { ADD_FAILURE(); }});
+  }
+  web.Deliver();
+  web.Get({server.Url("/quick")}, {survivor, note});
+  web.WaitForNewRequests(kPatience);
+  web.Deliver();
+
+  EXPECT_THAT(answers, testing::ElementsAre("Timeout was reached", "answer"));
+  EXPECT_EQ(server.RequestsFor("/quick"), 1);
 }
 
 }  // namespace

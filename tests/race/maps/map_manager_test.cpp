@@ -139,6 +139,16 @@ TEST_F(MapManagerTest, AStalledDownloadHoldsUpNeitherTheRaceNorTheQuit) {
   EXPECT_FALSE(Cached());
 }
 
+TEST_F(MapManagerTest, RacesOnAStalledServerHoldNoMoreThanAFewConnections) {
+  LaunchAt(19);
+  Offer("1.0.0", "", Manner::Stalled);
+  session->webPatience = 0.1;
+  for (int race = 0; race < 8; ++race) RacedLength(20);
+
+  EXPECT_EQ(Downloads(), WebLimits{}.mostAtOnce);
+  EXPECT_EQ(server.OpenConnections(), WebLimits{}.mostAtOnce);
+}
+
 TEST_F(MapManagerTest, HostileNamesAreSkippedAndNeverRequested) {
   std::vector<MapInfo> list;
   for (const std::string& name :
