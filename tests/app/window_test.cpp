@@ -29,6 +29,17 @@ bool Eventually(const std::function<bool()>& condition) {
   return false;
 }
 
+// A desktop that is shutting down kills what still runs a few seconds after the display has gone,
+// so this checks a time: the save must come well before.
+bool AppearsWithinASecond(const Path& file) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+  while (!FileExists(file)) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return true;
+}
+
 class WindowTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -85,6 +96,17 @@ class WindowTest : public testing::Test {
     XSync(display.get(), False);
   }
 
+  // Wider than the picture, which now lies between two bars. A new player's first touch must land
+  // on the prompt, the one place the tutorial leaves open.
+  bool StartsARaceUnderTheMouse() {
+    XMoveResizeWindow(display.get(), window, 0, 0, 800, 400);
+    XSync(display.get(), False);
+    return Eventually([this] {
+      Xdotool({"mousemove", "400", "305", "click", "1"});
+      return HasLogged("Race 1 has started");
+    });
+  }
+
   void ExpectCleanQuitThatSaves() {
     EXPECT_EQ(game->Wait(), 0) << game->Errors();
     EXPECT_THAT(game->Errors(), testing::Not(HasSubstr("Exception")));
@@ -122,15 +144,7 @@ TEST_F(WindowTest, FitsTheDesktopStartsARaceUnderTheMouseAndQuitsWhenClosed) {
   EXPECT_LE(shape.height, 480);
   EXPECT_NEAR(shape.width, shape.height * 9 / 16, 1);
 
-  // Wider than the picture, which now lies between two bars. A new player's first touch must land
-  // on the prompt, the one place the tutorial leaves open.
-  XMoveResizeWindow(display.get(), window, 0, 0, 800, 400);
-  XSync(display.get(), False);
-  EXPECT_TRUE(Eventually([this] {
-    Xdotool({"mousemove", "400", "305", "click", "1"});
-    return HasLogged("Race 1 has started");
-  }));
-
+  EXPECT_TRUE(StartsARaceUnderTheMouse());
   CloseWindow();
   ExpectCleanQuitThatSaves();
 }
@@ -158,11 +172,18 @@ TEST_P(WindowEndingTest, SavesHoweverTheGameIsEndedFromOutside) {
       Xdotool({"windowkill", id});
       break;
     case Ending::ServerKilled:
+      ASSERT_TRUE(StartsARaceUnderTheMouse());
       // Or the test goes with it.
       display.reset();
-      server.Signal(SIGTERM);
+      // Stopped first, so that the game is caught waiting on it in the middle of a frame: from
+      // there the driver can spin for many seconds on the broken connection before the library
+      // sees that it is broken.
+      server.Signal(SIGSTOP);
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+      server.Signal(SIGKILL);
       break;
   }
+  EXPECT_TRUE(AppearsWithinASecond(data / "prefs.json")) << "The display went, the save waited";
   EXPECT_EQ(game->Wait(), 1) << game->Errors();
   EXPECT_THAT(game->Errors(), HasSubstr("The connection to the display is broken"));
   EXPECT_THAT(ReadFile(data / "prefs.json").value_or(""), HasSubstr("GameInfoPrefs"));

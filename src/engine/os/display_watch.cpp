@@ -3,10 +3,15 @@
 #include "engine/os/display_watch.h"
 
 #include <atomic>
+#include <cerrno>
 #include <cstdlib>
+#include <iterator>
 #include <utility>
 
 #include <SDL_syswm.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 #include "engine/core/log.h"
 
@@ -19,6 +24,18 @@ namespace {
 
 std::atomic<bool> failed = false;
 std::function<void()> lastWords;
+// Held by whichever thread says the last words until the process ends, so that they are said
+// once. Should they touch the display again, the same thread comes back here and ends at once.
+std::recursive_mutex speaking;
+
+[[noreturn]] void SayLastWords() {
+  const std::scoped_lock lock(speaking);
+  if (auto words = std::exchange(lastWords, nullptr)) {
+    Log::Error("The connection to the display is broken");
+    words();
+  }
+  std::_Exit(EXIT_FAILURE);
+}
 
 #ifdef SDL_VIDEO_DRIVER_X11
 XErrorHandler previousOnError = nullptr;
@@ -30,12 +47,7 @@ int OnError(Display*, XErrorEvent* error) {
 }
 
 // Must not return: the library would end the process.
-int OnBreak(Display*) {
-  Log::Error("The connection to the display is broken");
-  // Should the last words touch the display again, they end here.
-  if (auto words = std::exchange(lastWords, nullptr)) words();
-  std::_Exit(EXIT_FAILURE);
-}
+int OnBreak(Display*) { SayLastWords(); }
 #endif
 
 }  // namespace
@@ -51,10 +63,22 @@ DisplayWatch::DisplayWatch(SDL_Window* window, std::function<void()> words) {
   }
   previousOnError = XSetErrorHandler(OnError);
   previousOnBreak = XSetIOErrorHandler(OnBreak);
+  if (display == nullptr) return;
+  wakeUp = eventfd(0, EFD_CLOEXEC);
+  if (wakeUp < 0) return;
+  const int connection = ConnectionNumber(static_cast<Display*>(display));
+  watcher = std::thread([this, connection] { Watch(connection); });
 #endif
 }
 
 DisplayWatch::~DisplayWatch() {
+  if (watcher.joinable()) {
+    stopping = true;
+    eventfd_write(wakeUp, 1);
+    held.unlock();
+    watcher.join();
+  }
+  if (wakeUp >= 0) close(wakeUp);
 #ifdef SDL_VIDEO_DRIVER_X11
   // The answers to the window's last requests, here rather than where nobody would catch them.
   if (display != nullptr) XSync(static_cast<Display*>(display), False);
@@ -64,6 +88,23 @@ DisplayWatch::~DisplayWatch() {
   lastWords = nullptr;
 }
 
+void DisplayWatch::Wait(const std::function<void()>& wait) {
+  held.unlock();
+  wait();
+  held.lock();
+}
+
 bool DisplayWatch::TakeFailure() { return failed.exchange(false); }
+
+// A connection that the server has closed reads as hung up at once, long before the library
+// notices, and asking for that reads nothing that the library is owed.
+void DisplayWatch::Watch(int connection) {
+  pollfd waits[] = {{.fd = connection, .events = POLLRDHUP, .revents = 0},
+                    {.fd = wakeUp, .events = POLLIN, .revents = 0}};
+  while (poll(waits, std::size(waits), -1) < 0 && errno == EINTR) {
+  }
+  const std::scoped_lock lock(gate);
+  if (!stopping && (waits[0].revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0) SayLastWords();
+}
 
 }  // namespace Ostrel

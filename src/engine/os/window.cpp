@@ -204,6 +204,11 @@ struct Window::Native {
     });
   }
 
+  void WaitOnDisplay(const std::function<void()>& wait) {
+    if (watch) return watch->Wait(wait);
+    wait();
+  }
+
   VideoSystem video;
   std::optional<QuitSignals> signals;
   std::function<void()> lastWords;
@@ -244,7 +249,9 @@ glm::ivec2 Window::Size() const {
   return size;
 }
 
-void Window::Present() { SDL_GL_SwapWindow(native->window.get()); }
+void Window::Present() {
+  native->WaitOnDisplay([this] { SDL_GL_SwapWindow(native->window.get()); });
+}
 
 std::optional<WindowEvent> Window::NextEvent() {
   if (IsQuitAsked()) return WindowEvent{Kind::Quit};
@@ -262,7 +269,8 @@ void Window::OnDisplayLost(std::function<void()> lastWords) {
 }
 
 void Window::WaitForEvent(float seconds) {
-  SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000));
+  native->WaitOnDisplay(
+      [seconds] { SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000)); });
 }
 
 void Window::SetIcon(const Path& file) {

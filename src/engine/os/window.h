@@ -74,7 +74,8 @@ class Window {
   std::optional<WindowEvent> NextEvent();
 
   // Runs when the connection to the display breaks, just before the process ends, since it can go
-  // on no further: the last moment to keep what matters.
+  // on no further: the last moment to keep what matters. It may run on a thread of its own while
+  // this one waits in `Present` or `WaitForEvent`, and so must not draw.
   void OnDisplayLost(std::function<void()> lastWords);
 
   // Sleeps until there is an event, or for `seconds` at most.
