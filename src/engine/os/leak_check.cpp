@@ -10,6 +10,12 @@
 extern "C" const char* __lsan_default_suppressions() {
   return "leak:libdbus-1.so\nleak:libxcb.so\n";
 }
+
+// The leak check finds where a thread's storage of a loaded library begins by a guess from its
+// address, and a small block that the allocator happens to place 16 bytes into a page is taken for
+// one that runs from a wild address: the check then crashes at the game's end. The game keeps
+// nothing of its own in such storage.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 #endif
 
 namespace Ostrel {
