@@ -56,8 +56,10 @@ class Camera : public Component {
   std::optional<Atmosphere> atmosphere;
   Ref<Light> light;
   // While set, what may give way (`Renderable::givesWay`) is left out of the picture where it
-  // stands within `sightMargin` of the line from the lens to this object.
+  // stands within `sightMargin` of the line from the lens to `sightPoint` on this object, which is
+  // in the object's own frame.
   Ref<Object> keepInSight;
+  Vec3 sightPoint = kZero;
   float sightMargin = 0.5f;
 
   bool FillsScreen() const { return !target && backdrop != Backdrop::Keep; }

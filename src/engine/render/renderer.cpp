@@ -17,8 +17,9 @@ class Sight {
         eye(camera.GetObject().Position()),
         layers(camera.layers),
         closeUpLayers(camera.closeUpLayers),
-        keptInSight(camera.keepInSight ? std::optional(camera.keepInSight->Position())
-                                       : std::nullopt),
+        keptInSight(camera.keepInSight
+                        ? std::optional(camera.keepInSight->PointToWorld(camera.sightPoint))
+                        : std::nullopt),
         sightMargin(camera.sightMargin) {}
 
   // How far away the renderable is, if the camera sees it.

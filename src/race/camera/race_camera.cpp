@@ -13,6 +13,9 @@ constexpr float kThrottleFieldOfView = 13;
 constexpr float kNitroFieldOfView = 10;
 constexpr float kRigidTime = 1;
 constexpr float kFaintestBlur = 0.0001f;
+// Half way up a car. A wrecked car may come to rest on the marks of the trap it hit, which lie
+// within the sight margin of the road under it and would take the trap's whole frame with them.
+constexpr Vec3 kSightPoint(0, 0.7f, 0);
 
 }  // namespace
 
@@ -63,7 +66,9 @@ Routine RaceCamera::Retarget(bool follows) {
   co_await EndOfFrame();
   cameraMovement->follow = cameraMovement->lookAt = follows ? cameraTarget : nullptr;
   // A camera held where the car was wrecked may stand inside a trap, which would fill the picture.
-  cameraMovement->camera->keepInSight = follows ? nullptr : &carPlayer->CameraTarget();
+  Camera& lens = *cameraMovement->camera;
+  lens.keepInSight = follows ? nullptr : &carPlayer->CameraTarget();
+  lens.sightPoint = kSightPoint;
   cameraMovement->Snap();
   co_await WaitRealTime(kRigidTime);
   SetDamping(m_PitchDamping, m_YawDamping, m_RollDamping);

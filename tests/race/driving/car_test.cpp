@@ -197,6 +197,8 @@ TEST_F(Driving, WhileTheCameraHoldsOverAWreckNothingOfATrapHidesTheCar) {
   Await([] { return Player().IsCarState(State::TrapCollision); });
   session->RunFrame();
   EXPECT_EQ(lens.keepInSight.Get(), &Player().CameraTarget());
+  // The road the wreck lies on, and the marks on it, are not between the lens and the car.
+  EXPECT_GT(lens.sightPoint.y, lens.sightMargin + 0.1f);
   Await([] { return Player().IsPlaying(); });
   session->RunFrame();
   EXPECT_FALSE(lens.keepInSight);
