@@ -8,15 +8,17 @@ using Framework::Archive;
 
 namespace {
 
-// The intervals that a load sets back to their defaults.
-constexpr int RemotePrefs::*kMendedIntervals[] = {&RemotePrefs::time_inter_gameover,
-                                                  &RemotePrefs::time_inter_ad_break,
-                                                  &RemotePrefs::time_inter_trap};
+struct Interval {
+  int RemotePrefs::*field;
+  // Set back to its default by a load when it is 0 or less. The one that is not keeps a 0 from
+  // the server until a later fetch.
+  bool resetByLoad;
+};
 
-// Those and the one that keeps a 0 from the server until a later fetch.
-constexpr int RemotePrefs::*kIntervals[] = {
-    &RemotePrefs::time_inter_gameover, &RemotePrefs::time_inter_ad_break,
-    &RemotePrefs::time_inter_trap, &RemotePrefs::time_inter_default};
+constexpr Interval kIntervals[] = {{&RemotePrefs::time_inter_gameover, true},
+                                   {&RemotePrefs::time_inter_ad_break, true},
+                                   {&RemotePrefs::time_inter_trap, true},
+                                   {&RemotePrefs::time_inter_default, false}};
 
 constexpr float RemotePrefs::*kMultipliers[] = {
     &RemotePrefs::ad_impression_multiply_1, &RemotePrefs::ad_impression_multiply_2,
@@ -26,8 +28,8 @@ constexpr float RemotePrefs::*kMultipliers[] = {
 
 void RemotePrefs::MendRemoteValues() {
   const RemotePrefs defaults;
-  for (const auto interval : kIntervals) {
-    if (this->*interval < 0) this->*interval = defaults.*interval;
+  for (const Interval& interval : kIntervals) {
+    if (this->*interval.field < 0) this->*interval.field = defaults.*interval.field;
   }
   for (const auto multiplier : kMultipliers) {
     float& value = this->*multiplier;
@@ -43,8 +45,10 @@ void RemotePrefs::OnLoad() {
   for (const auto ids : {&RemotePrefs::open_ads_ids, &RemotePrefs::open_ads_interstitial_ids}) {
     if ((this->*ids).empty()) this->*ids = defaults.*ids;
   }
-  for (const auto interval : kMendedIntervals) {
-    if (this->*interval <= 0) this->*interval = defaults.*interval;
+  for (const Interval& interval : kIntervals) {
+    if (interval.resetByLoad && this->*interval.field <= 0) {
+      this->*interval.field = defaults.*interval.field;
+    }
   }
   lst_version_need_force_update.clear();
   for (const auto multiplier : kMultipliers) this->*multiplier = defaults.*multiplier;
