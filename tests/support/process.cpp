@@ -10,6 +10,10 @@
 
 namespace Ostrel {
 
+int ExitCodeOf(int waitStatus) {
+  return WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : 128 + WTERMSIG(waitStatus);
+}
+
 Process::Process(const std::vector<std::string>& command, const std::string& input) {
   std::vector<std::string> words = {"env", "--default-signal"};
   words.insert(words.end(), command.begin(), command.end());
@@ -51,7 +55,7 @@ int Process::Wait() {
 void Process::Reap(int flags) {
   int status = 0;
   if (exitCode || waitpid(id, &status, flags) != id) return;
-  exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  exitCode = ExitCodeOf(status);
 }
 
 }  // namespace Ostrel

@@ -10,6 +10,10 @@
 
 namespace Ostrel {
 
+// What `waitpid` tells of a program that has ended: its exit code, or 128 and the number of the
+// signal that killed it, as a shell gives it.
+int ExitCodeOf(int waitStatus);
+
 // Another program, with all it prints kept. It is ended with the test if it is still running.
 class Process {
  public:

@@ -12,12 +12,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "support/process.h"
+
 namespace Ostrel {
 namespace {
-
-int ExitCodeOf(int status) {
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
 
 // Only calls that are safe between a fork and an exec.
 [[noreturn]] void RunOn(const char* slaveName, char* const* arguments) {
