@@ -10,7 +10,7 @@
 
 int main(int argc, char** argv) {
   using namespace Ostrel;
-  FailWritesPastTheSizeLimit();
+  FailWritesRatherThanDie();
   return RunProgram(kProgramName, [&] {
     CommandLine commandLine(kProgramName, "A one-finger car race: hold to drive, drag to steer.");
     std::optional<LaunchOptions> options = commandLine.Parse(argc, argv);

@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "support/process.h"
 #include "support/terminal.h"
@@ -225,6 +226,39 @@ TEST_F(WindowTest, PlaysOnAndQuitsUnderALimitOnFileSizes) {
     EXPECT_EQ(game->Wait(), 0) << "limit " << c.limit << "\n" << game->Errors();
     EXPECT_EQ(FileExists(data / "prefs.json"), c.saves) << "limit " << c.limit;
   }
+}
+
+// Its log goes into a pipe whose reader stops after the first lines, as `| head` or a pager that
+// is closed does; every line after that has nowhere to go.
+class WindowLogReaderTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    OpenDisplay();
+    ASSERT_EQ(mkfifo((data / "log").c_str(), 0600), 0);
+  }
+};
+
+TEST_F(WindowLogReaderTest, PlaysOnAndSavesWhenTheReaderOfItsLogHasGone) {
+  Process reader({"sed", "-u", "/On screen/q", data / "log"});
+  game.emplace(GameCommand({"sh", "-c", "exec \"$@\" 2>\"$0\"", data / "log"}));
+  ASSERT_EQ(reader.Wait(), 0);
+  ASSERT_THAT(reader.Output(), HasSubstr("On screen"));
+  // What the launch may have saved already.
+  std::filesystem::remove(data / "prefs.json");
+
+  // With the log gone, only the race can tell that it has started, so the start area is tapped
+  // for as long as the home screen takes to take a touch, and some.
+  window = std::stoul(Xdotool({"search", "--name", "Ostrel Racer"}));
+  XMoveResizeWindow(display.get(), window, 0, 0, 800, 400);
+  XSync(display.get(), False);
+  for (int tap = 0; tap < 40 && game->IsRunning(); ++tap) {
+    Xdotool({"mousemove", "400", "305", "click", "1"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+  }
+  ASSERT_TRUE(game->IsRunning()) << "Ended with " << game->Wait();
+  CloseWindow();
+  EXPECT_EQ(game->Wait(), 0);
+  EXPECT_THAT(ReadFile(data / "prefs.json").value_or(""), HasSubstr("GameInfoPrefs"));
 }
 
 // The game as a player starts it: typed into a shell, on a terminal of the test's own.

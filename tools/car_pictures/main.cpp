@@ -8,7 +8,7 @@
 #include "car_pictures/pictures.h"
 
 int main(int argc, char** argv) {
-  Ostrel::FailWritesPastTheSizeLimit();
+  Ostrel::FailWritesRatherThanDie();
   const std::string_view job = argc == 3 ? argv[1] : "";
   try {
     if (job == "sprites") {

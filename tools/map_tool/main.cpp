@@ -55,7 +55,7 @@ std::optional<bool> RunCommand(std::span<const std::string> words) {
 }  // namespace Ostrel
 
 int main(int argc, char** argv) {
-  Ostrel::FailWritesPastTheSizeLimit();
+  Ostrel::FailWritesRatherThanDie();
   try {
     const auto succeeded = Ostrel::RunCommand(std::vector<std::string>(argv + 1, argv + argc));
     if (!succeeded) std::cerr << Ostrel::kUsage;

@@ -55,6 +55,6 @@ void Main(int argc, char** argv) {
 }  // namespace Ostrel::Playtest
 
 int main(int argc, char** argv) {
-  Ostrel::FailWritesPastTheSizeLimit();
+  Ostrel::FailWritesRatherThanDie();
   return Ostrel::RunProgram("playtest", [&] { Ostrel::Playtest::Main(argc, argv); });
 }

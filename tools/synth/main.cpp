@@ -20,7 +20,7 @@ void Synthesise(const Path& instruments, const Path& score, const Path& sound) {
 }  // namespace Ostrel::Synth
 
 int main(int argc, char** argv) try {
-  Ostrel::FailWritesPastTheSizeLimit();
+  Ostrel::FailWritesRatherThanDie();
   if (argc != 4) throw std::runtime_error("usage: synth INSTRUMENTS.json SCORE.json OUT.wav");
   Ostrel::Synth::Synthesise(argv[1], argv[2], argv[3]);
   return 0;

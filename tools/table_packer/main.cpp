@@ -7,7 +7,7 @@
 #include "table_packer/table_packer.h"
 
 int main(int argc, char** argv) {
-  Ostrel::FailWritesPastTheSizeLimit();
+  Ostrel::FailWritesRatherThanDie();
   if (argc != 3) {
     fmt::print(stderr, "usage: table_packer WORKSHEET_FOLDER PACKED_ASSET_FOLDER\n");
     return 2;

@@ -120,7 +120,10 @@ std::optional<Path> FolderFromEnvironment(const char* variable) {
 
 }  // namespace
 
-void FailWritesPastTheSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }
+void FailWritesRatherThanDie() {
+  std::signal(SIGXFSZ, SIG_IGN);
+  std::signal(SIGPIPE, SIG_IGN);
+}
 
 std::optional<std::string> ReadFile(const Path& path) {
   std::error_code ignored;

@@ -12,11 +12,12 @@ namespace Ostrel {
 
 using Path = std::filesystem::path;
 
-// Past a limit on the size of files the system would end the process at the first write beyond
-// it. This way the write fails instead, as on a full disk, and an atomic replace leaves the old
-// file whole. A program calls it first thing, since the log and the graphics driver write files
-// from the start.
-void FailWritesPastTheSizeLimit();
+// Past a limit on the size of files, or into a pipe whose reader has gone (a pager that was closed,
+// a `| head`), the system would end the process at the write. This way the write fails instead, as
+// on a full disk: an atomic replace leaves the old file whole, and a log line that can't go out is
+// dropped. A program calls it first thing, since the log and the graphics driver write from the
+// start.
+void FailWritesRatherThanDie();
 
 // The whole of a regular file, or nothing if it is missing or can't be read.
 std::optional<std::string> ReadFile(const Path& path);

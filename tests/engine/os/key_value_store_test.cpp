@@ -132,7 +132,7 @@ TEST_F(KeyValueStoreTest, ALimitOnFileSizesFailsTheSaveAndEndsNothing) {
     if (saver == 0) {
       // As a fresh program has it once its main has begun.
       std::signal(SIGXFSZ, SIG_DFL);
-      FailWritesPastTheSizeLimit();
+      FailWritesRatherThanDie();
       const rlimit small{limit, RLIM_INFINITY};
       setrlimit(RLIMIT_FSIZE, &small);
       const std::error_code error = ReplaceFile(file, std::string(100, 'n'));
