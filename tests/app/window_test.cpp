@@ -289,5 +289,29 @@ TEST_F(WindowTerminalTest, SavesWhenTheTerminalThatStartedItIsClosed) {
   EXPECT_THAT(ReadFile(data / "prefs.json").value_or(""), HasSubstr("GameInfoPrefs"));
 }
 
+// `nohup` asks for the game to outlive the terminal that started it.
+TEST_F(WindowTerminalTest, PlaysOnUnderNohupWhenItsTerminalIsClosed) {
+  Terminal terminal(
+      {"HISTFILE=" + (data / "history").native(), "bash", "--norc", "--noprofile", "-i"});
+  const Path idFile = data / "game.pid";
+  terminal.Type(fmt::format("cd '{}'\nnohup env '{}' &\necho $! >{}\n", data.GetPath().native(),
+                            fmt::join(GameCommand(), "' '"), idFile.native()));
+  ASSERT_TRUE(Eventually([this] {
+    return ReadFile(data / "nohup.out").value_or("").find("On screen") != std::string::npos;
+  })) << ReadFile(data / "nohup.out").value_or("");
+  const std::optional<std::string> id = ReadFile(idFile);
+  ASSERT_TRUE(id);
+  // What the launch may have saved already.
+  std::filesystem::remove(data / "prefs.json");
+
+  terminal.Close();
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  ASSERT_FALSE(FileExists(data / "prefs.json")) << "The hang-up ended the game";
+  window = std::stoul(Xdotool({"search", "--name", "Ostrel Racer"}));
+  CloseWindow();
+  EXPECT_EQ(terminal.Wait(std::stoi(*id)), 0);
+  EXPECT_THAT(ReadFile(data / "prefs.json").value_or(""), HasSubstr("GameInfoPrefs"));
+}
+
 }  // namespace
 }  // namespace Ostrel

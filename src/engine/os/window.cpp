@@ -1,6 +1,7 @@
 #include "engine/os/window.h"
 
 #include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <stdexcept>
 
@@ -50,7 +51,9 @@ class VideoSystem {
   ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
 
-volatile std::sig_atomic_t quitSignalled = 0;
+// Lock-free, so that a handler may use it.
+std::atomic<int> quitSignalled = 0;
+static_assert(std::atomic<int>::is_always_lock_free);
 
 // Each asks the game to quit, and so to save. SIGHUP comes when the terminal that started the game
 // is closed.
@@ -61,10 +64,14 @@ class QuitSignals {
     action.sa_handler = [](int) { quitSignalled = 1; };
     sigemptyset(&action.sa_mask);
     for (size_t i = 0; i < std::size(kSignals); ++i) {
+      // One that came in ignored stays so: `nohup`, or a job that a script started in the
+      // background, has asked the game to outlive its terminal.
+      sigaction(kSignals[i], nullptr, &previous[i]);
+      if (previous[i].sa_handler == SIG_IGN) continue;
       // A second SIGINT or SIGTERM ends the process, should the quit hang. Not so a hang-up:
       // closing the terminal brings one from the system and one from the shell, a moment apart.
       action.sa_flags = kSignals[i] == SIGHUP ? 0 : SA_RESETHAND;
-      sigaction(kSignals[i], &action, &previous[i]);
+      sigaction(kSignals[i], &action, nullptr);
     }
   }
   QuitSignals(const QuitSignals&) = delete;
@@ -78,9 +85,12 @@ class QuitSignals {
   struct sigaction previous[std::size(kSignals)]{};
 };
 
+// In one step, or a signal that came between a look and a reset would be lost, and a second
+// Ctrl-C, finding the first unheard, would end the game unsaved.
+bool TakeQuitSignal() { return quitSignalled.exchange(0) != 0; }
+
 bool IsQuitAsked() {
-  const bool signalled = quitSignalled != 0;
-  quitSignalled = 0;
+  const bool signalled = TakeQuitSignal();
   return DisplayWatch::TakeFailure() || signalled;
 }
 
