@@ -202,6 +202,25 @@ INSTANTIATE_TEST_SUITE_P(Ways, WindowEndingTest,
                                          Ending::ServerKilled),
                          NameOf);
 
+// A display server that is suspended, as a remote desktop's may be, holds the game's thread in the
+// driver until it goes on: a quit must save all the same, and in good time.
+TEST_F(WindowTest, SavesOnAQuitSignalWhileTheDisplayHasStoppedAnswering) {
+  for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+    if (!game) game.emplace(GameCommand());
+    ASSERT_TRUE(Eventually([this] { return HasLogged("On screen"); })) << game->Errors();
+    std::filesystem::remove(data / "prefs.json");
+    server.Signal(SIGSTOP);
+    // Time for the game to be caught waiting on it.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    game->Signal(signal);
+    EXPECT_TRUE(AppearsWithinASecond(data / "prefs.json")) << "The quit waited on the display";
+    server.Signal(SIGCONT);
+    EXPECT_EQ(game->Wait(), 0) << game->Errors();
+    EXPECT_THAT(ReadFile(data / "prefs.json").value_or(""), HasSubstr("GameInfoPrefs"));
+    game.reset();
+  }
+}
+
 // Past a limit on the size of files the system ends a program at its first write beyond it,
 // unless the program has said that it would rather see the write fail. The graphics driver fills a
 // cache of its shaders from the first frame, and here the log goes to a file.

@@ -2,10 +2,13 @@
 
 #include "engine/os/display_watch.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <iterator>
+#include <string_view>
 #include <utility>
 
 #include <SDL_syswm.h>
@@ -28,13 +31,42 @@ std::function<void()> lastWords;
 // once. Should they touch the display again, the same thread comes back here and ends at once.
 std::recursive_mutex speaking;
 
-[[noreturn]] void SayLastWords() {
+// Long enough for the game's thread to hear a quit itself between two frames, or to wake from its
+// nap in the background; short enough that a quit still saves within a second.
+constexpr std::chrono::milliseconds kQuitHeardWithin(500);
+
+// Rung by the quit signals' handler. Made once and never closed, so that a handler that runs as a
+// watch ends never writes to a number that has since gone to another file.
+std::atomic<int> quitBell = -1;
+
+int QuitBell() {
+  static const int bell = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+  quitBell = bell;
+  return bell;
+}
+
+using Clock = std::chrono::steady_clock;
+
+constexpr Clock::time_point kNever = Clock::time_point::max();
+
+// -1 for ever.
+int MillisecondsUntil(Clock::time_point due) {
+  if (due == kNever) return -1;
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(due - Clock::now());
+  return static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
+}
+
+[[noreturn]] void SayLastWords(std::string_view why, int exitCode) {
   const std::scoped_lock lock(speaking);
   if (auto words = std::exchange(lastWords, nullptr)) {
-    Log::Error("The connection to the display is broken");
+    Log::Error("{}", why);
     words();
   }
-  std::_Exit(EXIT_FAILURE);
+  std::_Exit(exitCode);
+}
+
+[[noreturn]] void SayLastWordsOnBreak() {
+  SayLastWords("The connection to the display is broken", EXIT_FAILURE);
 }
 
 #ifdef SDL_VIDEO_DRIVER_X11
@@ -47,12 +79,14 @@ int OnError(Display*, XErrorEvent* error) {
 }
 
 // Must not return: the library would end the process.
-int OnBreak(Display*) { SayLastWords(); }
+int OnBreak(Display*) { SayLastWordsOnBreak(); }
 #endif
 
 }  // namespace
 
-DisplayWatch::DisplayWatch(SDL_Window* window, std::function<void()> words) {
+DisplayWatch::DisplayWatch(SDL_Window* window, std::function<void()> words,
+                           std::function<bool()> takeQuit)
+    : takeQuit(std::move(takeQuit)) {
   lastWords = std::move(words);
   failed = false;
 #ifdef SDL_VIDEO_DRIVER_X11
@@ -65,7 +99,7 @@ DisplayWatch::DisplayWatch(SDL_Window* window, std::function<void()> words) {
   previousOnBreak = XSetIOErrorHandler(OnBreak);
   if (display == nullptr) return;
   wakeUp = eventfd(0, EFD_CLOEXEC);
-  if (wakeUp < 0) return;
+  if (wakeUp < 0 || QuitBell() < 0) return;
   const int connection = ConnectionNumber(static_cast<Display*>(display));
   watcher = std::thread([this, connection] { Watch(connection); });
 #endif
@@ -96,15 +130,46 @@ void DisplayWatch::Wait(const std::function<void()>& wait) {
 
 bool DisplayWatch::TakeFailure() { return failed.exchange(false); }
 
+void DisplayWatch::HearQuit() {
+  const int saved = errno;
+  if (const int bell = quitBell; bell >= 0) eventfd_write(bell, 1);
+  errno = saved;
+}
+
 // A connection that the server has closed reads as hung up at once, long before the library
 // notices, and asking for that reads nothing that the library is owed.
 void DisplayWatch::Watch(int connection) {
+  const int bell = quitBell;
   pollfd waits[] = {{.fd = connection, .events = POLLRDHUP, .revents = 0},
-                    {.fd = wakeUp, .events = POLLIN, .revents = 0}};
-  while (poll(waits, std::size(waits), -1) < 0 && errno == EINTR) {
+                    {.fd = wakeUp, .events = POLLIN, .revents = 0},
+                    {.fd = bell, .events = POLLIN, .revents = 0}};
+  Clock::time_point quitDue = kNever;
+  for (;;) {
+    const int ready = poll(waits, std::size(waits), MillisecondsUntil(quitDue));
+    if (ready < 0 && errno != EINTR) return;
+    if (stopping) return;
+    if ((waits[0].revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0) {
+      const std::scoped_lock lock(gate);
+      if (!stopping) SayLastWordsOnBreak();
+      return;
+    }
+    if ((waits[2].revents & POLLIN) != 0) {
+      eventfd_t rings = 0;
+      eventfd_read(bell, &rings);
+      if (quitDue == kNever) quitDue = Clock::now() + kQuitHeardWithin;
+    } else if (Clock::now() >= quitDue) {
+      quitDue = kNever;
+      SpeakIfStillUnheard();
+    }
   }
+}
+
+// Once the game's thread rests in `Wait`, a quit that it has still not taken is one that it can't
+// hear: it is held by a display that no longer answers.
+void DisplayWatch::SpeakIfStillUnheard() {
   const std::scoped_lock lock(gate);
-  if (!stopping && (waits[0].revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0) SayLastWords();
+  if (stopping || !takeQuit()) return;
+  SayLastWords("The display does not answer, so the game quits without it", EXIT_SUCCESS);
 }
 
 }  // namespace Ostrel

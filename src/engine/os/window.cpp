@@ -11,6 +11,7 @@
 #include "engine/os/display_watch.h"
 #include "engine/os/leak_check.h"
 #include "engine/render/gpu/context.h"
+#include "engine/render/gpu/screen_wait.h"
 
 namespace Ostrel {
 namespace {
@@ -61,7 +62,10 @@ class QuitSignals {
  public:
   QuitSignals() {
     struct sigaction action {};
-    action.sa_handler = [](int) { quitSignalled = 1; };
+    action.sa_handler = [](int) {
+      quitSignalled = 1;
+      DisplayWatch::HearQuit();
+    };
     sigemptyset(&action.sa_mask);
     for (size_t i = 0; i < std::size(kSignals); ++i) {
       // One that came in ignored stays so: `nohup`, or a job that a script started in the
@@ -206,12 +210,18 @@ PictureArea PortraitPicture(glm::ivec2 windowSize) {
 struct Window::Native {
   explicit Native(bool offscreen) : video(offscreen) {}
 
+  ~Native() { gpu::SetScreenWait(nullptr); }
+
   void Watch() {
     signals.emplace();
     if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return;
-    watch.emplace(window.get(), [this] {
-      if (lastWords) lastWords();
-    });
+    watch.emplace(
+        window.get(),
+        [this] {
+          if (lastWords) lastWords();
+        },
+        TakeQuitSignal);
+    gpu::SetScreenWait([this](const std::function<void()>& calls) { watch->Wait(calls); });
   }
 
   void WaitOnDisplay(const std::function<void()>& wait) {

@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/os/device.h"
 #include "engine/render/gpu/context.h"
+#include "engine/render/gpu/screen_wait.h"
 #include "engine/render/renderer.h"
 
 namespace Ostrel {
@@ -25,8 +26,10 @@ void PreparePicture(const Window& window) {
   const PictureArea picture = window.Picture();
   if (picture.size != window.Size()) {
     gpu::SetScreenArea(ToArea({.size = window.Size()}));
-    gpu::BindScreen();
-    gpu::ClearColor(kBlack);
+    gpu::DrawOnScreen([] {
+      gpu::BindScreen();
+      gpu::ClearColor(kBlack);
+    });
   }
   gpu::SetScreenArea(ToArea(picture));
   World::Current().SetScreenSize(picture.size);

@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/gpu/screen_wait.h"
 #include "engine/render/light.h"
 #include "engine/render/scene_painter.h"
 
@@ -66,7 +67,7 @@ void Renderer::Run(Phase phase) {
   if (phase != Phase::DrawScene) return;
   UpdateVisibility();
   if (!drawing) return;
-  Draw();
+  gpu::DrawOnScreen([this] { Draw(); });
   UnloadIdleMeshes();
 }
 

@@ -1,5 +1,6 @@
 #include "engine/ui/interface.h"
 
+#include "engine/render/gpu/screen_wait.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/draw/painter.h"
 #include "engine/ui/input_field.h"
@@ -73,7 +74,9 @@ void Interface::Run(Phase phase) {
     beforePaint.Dispatch();
     Paint();
   }
-  if (phase == Phase::DrawInterface && std::exchange(painted, false)) painter->Submit();
+  if (phase == Phase::DrawInterface && std::exchange(painted, false)) {
+    gpu::DrawOnScreen([this] { painter->Submit(); });
+  }
 }
 
 void Interface::LayOut() {
