@@ -8,6 +8,24 @@
 namespace Ostrel {
 namespace {
 
+// Nothing if there is no such file. A file larger than `mostBytes` is never read, nor one that is
+// no plain file, such as a pipe that would hold up the race: `trouble` then says why.
+std::optional<std::string> ReadCached(const Path& path, std::uintmax_t mostBytes,
+                                      std::string& trouble) {
+  std::error_code error;
+  std::optional<std::string> bytes = ReadFile(path, error, mostBytes);
+  if (bytes || error == std::errc::no_such_file_or_directory) return bytes;
+  std::error_code ignored;
+  if (error == std::errc::file_too_large) {
+    trouble = fmt::format("larger than {} bytes", mostBytes);
+  } else if (!std::filesystem::is_regular_file(path, ignored)) {
+    trouble = "not a regular file";
+  } else {
+    trouble = error.message();
+  }
+  return std::nullopt;
+}
+
 template <class Written>
 MapCache::Outcome OutcomeOf(const WebResponse& response, const Written& written) {
   using enum MapCache::Outcome::Kind;
@@ -37,11 +55,11 @@ void MapCache::Download(const std::string& url, const MapInfo& map,
 }
 
 Templates::Builder MapCache::Load(const std::string& bundleName) const {
-  const Path path = folder / bundleName;
-  if (folder.empty() || !FileExists(path)) return nullptr;
-  const std::optional<std::string> text = ReadFile(path);
-  if (!text) throw JsonError(bundleName + ": cannot be read");
-  return LoadMapTemplate(*text, bundleName);
+  if (folder.empty()) return nullptr;
+  std::string trouble;
+  const std::optional<std::string> text = ReadCached(folder / bundleName, kMostTrackBytes, trouble);
+  if (!trouble.empty()) throw JsonError(fmt::format("{}: {}", bundleName, trouble));
+  return text ? LoadMapTemplate(*text, bundleName) : nullptr;
 }
 
 // Read as the race would read it, on the network thread, since a good map must never give way to

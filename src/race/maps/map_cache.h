@@ -29,7 +29,8 @@ class MapCache {
   // Whatever goes wrong, the entry that was there stays whole, and so does its version.
   void Download(const std::string& url, const MapInfo& map, Action<const Outcome&> onDone) const;
 
-  // Empty if there is no such file. Throws JsonError if it is no track that can be raced.
+  // Empty if there is no such file. Throws JsonError if it is no track that can be raced; a file
+  // larger than a track can be, or one that is no plain file, is refused unread.
   Templates::Builder Load(const std::string& bundleName) const;
 
  private:
