@@ -1,12 +1,16 @@
 #include "race/maps/map_cache.h"
 
 #include "engine/core/json.h"
+#include "engine/core/log.h"
 #include "engine/os/device.h"
 #include "race/track/map_builder.h"
 #include "race/track/track_plan.h"
 
 namespace Ostrel {
 namespace {
+
+// A version is a short text such as "1.0.0".
+constexpr std::uintmax_t kMostVersionBytes = 1024;
 
 // Nothing if there is no such file. A file larger than `mostBytes` is never read, nor one that is
 // no plain file, such as a pipe that would hold up the race: `trouble` then says why.
@@ -39,7 +43,13 @@ MapCache::Outcome OutcomeOf(const WebResponse& response, const Written& written)
 }  // namespace
 
 std::optional<std::string> MapCache::VersionOf(const MapInfo& map) const {
-  return FileExists(BundlePath(map)) ? ReadFile(VersionPath(map)) : std::nullopt;
+  if (!FileExists(BundlePath(map))) return std::nullopt;
+  std::string trouble;
+  std::optional<std::string> version = ReadCached(VersionPath(map), kMostVersionBytes, trouble);
+  if (!trouble.empty()) {
+    Log::Error("MapManager: {}.version: {}; the map is fetched again", map.bundleName, trouble);
+  }
+  return version;
 }
 
 void MapCache::Download(const std::string& url, const MapInfo& map,

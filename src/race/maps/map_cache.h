@@ -22,7 +22,8 @@ class MapCache {
 
   explicit MapCache(Path folder = {}) : folder(std::move(folder)) {}
 
-  // Nothing unless both the map and its version are there.
+  // Nothing unless both the map and its version are there. A version file that is too long to be
+  // one, or can't be read, is logged and counts as none, so that the map is fetched again.
   std::optional<std::string> VersionOf(const MapInfo& map) const;
 
   // Fetches and writes in the background, once the map is known to be a track that can be raced.

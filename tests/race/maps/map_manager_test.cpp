@@ -137,6 +137,26 @@ TEST_F(MapManagerTest, AFailedDownloadLeavesTheCacheWhole) {
   }
 }
 
+TEST_F(MapManagerTest, AVersionFileThatCannotBeOneIsLoggedAndTheMapFetchedAgain) {
+  LaunchAt(20);
+  const Path version = options.dataFolder / fmt::format("{}.version", kName);
+  const struct {
+    void (*make)(const Path&);
+    const char* logged;
+  } cases[] = {{MakeSparse, "map_21.bundle.version: larger than 1024 bytes"},
+               {MakePipe, "map_21.bundle.version: not a regular file"}};
+  for (const auto& c : cases) {
+    const Log::Capture thisLaunch;
+    const int before = Downloads();
+    std::filesystem::remove(version);
+    c.make(version);
+    LaunchAt(20);
+    EXPECT_TRUE(thisLaunch.Contains(c.logged)) << c.logged;
+    EXPECT_EQ(Downloads(), before + 1) << c.logged;
+    EXPECT_EQ(Cached(".version"), "1.0.0") << c.logged;
+  }
+}
+
 TEST_F(MapManagerTest, AStalledDownloadHoldsUpNeitherTheRaceNorTheQuit) {
   LaunchAt(19);
   Offer("1.0.0", "", Manner::Stalled);
