@@ -43,14 +43,16 @@ struct TestServer::State {
               return false;
             });
       case Manner::Stalled:
-        return closingChanged.wait(lock, [this] { return closing; });
+        stallsMayEnd.wait(lock, [this] { return closing || stallsEnded; });
+        if (!closing) response.set_content(page.body, "application/octet-stream");
+        return;
       case Manner::StalledMidBody:
         return response.set_content_provider(
             page.body.size(), "application/octet-stream",
             [this, body = page.body](size_t, size_t, httplib::DataSink& sink) {
               sink.write(body.data(), body.size() / 2);
               std::unique_lock stalled(mutex);
-              closingChanged.wait(stalled, [this] { return closing; });
+              stallsMayEnd.wait(stalled, [this] { return closing; });
               return false;
             });
       case Manner::Redirect:
@@ -59,8 +61,9 @@ struct TestServer::State {
   }
 
   std::mutex mutex;
-  std::condition_variable closingChanged;
+  std::condition_variable stallsMayEnd;
   bool closing = false;
+  bool stallsEnded = false;
   std::map<std::string, Page> pages;
   std::multiset<std::string> requests;
   httplib::Server server;
@@ -84,7 +87,7 @@ TestServer::~TestServer() {
     const std::lock_guard lock(state->mutex);
     state->closing = true;
   }
-  state->closingChanged.notify_all();
+  state->stallsMayEnd.notify_all();
   state->server.stop();
   state->thread.join();
 }
@@ -97,6 +100,14 @@ void TestServer::Serve(const std::string& path, std::string body, Manner manner)
 void TestServer::Remove(const std::string& path) {
   const std::lock_guard lock(state->mutex);
   state->pages.erase(path);
+}
+
+void TestServer::EndStalls() {
+  {
+    const std::lock_guard lock(state->mutex);
+    state->stallsEnded = true;
+  }
+  state->stallsMayEnd.notify_all();
 }
 
 std::string TestServer::Url(const std::string& path) const {

@@ -11,7 +11,7 @@ class TestServer {
   enum class Manner {
     Whole,
     CutShort,        // Promises the whole body, sends half and hangs up.
-    Stalled,         // Never answers.
+    Stalled,         // Answers only once the stalls are ended.
     StalledMidBody,  // Sends the headers and half the body, and then nothing.
     Redirect,        // To the address in the body.
   };
@@ -21,6 +21,8 @@ class TestServer {
 
   void Serve(const std::string& path, std::string body, Manner manner = Manner::Whole);
   void Remove(const std::string& path);
+  // Lets every stalled page answer with its body, now and from then on.
+  void EndStalls();
 
   // Paths begin with a slash.
   std::string Url(const std::string& path = "/") const;

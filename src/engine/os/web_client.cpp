@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <deque>
 #include <future>
 #include <mutex>
 #include <thread>
@@ -137,11 +138,14 @@ class WebClient::Worker {
     EasyHandle easy;
   };
 
+  // The bound is kept here and not by the library: some versions of it run a transfer's connect
+  // clock while it waits in their own queue, which fails a request that never had its turn. Nor is
+  // the library given a bound of its own, since all it could do with one is queue a transfer.
   static MultiHandle StartLibrary(long mostAtOnce) {
     [[maybe_unused]] static const CURLcode once = curl_global_init(CURL_GLOBAL_DEFAULT);
     MultiHandle multi(curl_multi_init());
-    // The library holds back the transfers past this, and starts one as each connection ends.
-    curl_multi_setopt(multi.get(), CURLMOPT_MAX_TOTAL_CONNECTIONS, mostAtOnce);
+    // Idle connections kept for reuse come on top of the running ones, so keep no more of those.
+    curl_multi_setopt(multi.get(), CURLMOPT_MAXCONNECTS, mostAtOnce);
     return multi;
   }
 
@@ -156,19 +160,38 @@ class WebClient::Worker {
   void Run(const std::stop_token& stop) {
     BlockBrokenPipe();
     while (!stop.stop_requested()) {
-      StartIncoming();
-      DropIf([](const Running& item) { return item.transfer->abandoned.load(); });
+      TakeIncoming();
+      DropAbandoned();
+      StartWaiting();
       int count = 0;
       curl_multi_perform(multi.get(), &count);
       FinishCompleted();
-      curl_multi_poll(multi.get(), nullptr, 0, kIdleMilliseconds, nullptr);
+      // A place that a finished transfer left goes to the next one at once.
+      if (!HasRoom() || waiting.empty()) {
+        curl_multi_poll(multi.get(), nullptr, 0, kIdleMilliseconds, nullptr);
+      }
     }
     DropIf([](const Running&) { return true; });
   }
 
-  void StartIncoming() {
+  void TakeIncoming() {
     const std::lock_guard lock(mutex);
-    for (auto& transfer : std::exchange(incoming, {})) {
+    for (auto& transfer : std::exchange(incoming, {})) waiting.push_back(std::move(transfer));
+  }
+
+  bool HasRoom() const { return std::ssize(running) < limits.mostAtOnce; }
+
+  // Those whose owners are gone, whether they have started or not.
+  void DropAbandoned() {
+    DropIf([](const Running& item) { return item.transfer->abandoned.load(); });
+    std::erase_if(waiting, [](const auto& transfer) { return transfer->abandoned.load(); });
+  }
+
+  // In the order they were asked for.
+  void StartWaiting() {
+    while (HasRoom() && !waiting.empty()) {
+      std::shared_ptr<Transfer> transfer = std::move(waiting.front());
+      waiting.pop_front();
       EasyHandle easy = transfer->Open(limits);
       curl_multi_add_handle(multi.get(), easy.get());
       running.push_back({std::move(transfer), std::move(easy)});
@@ -198,6 +221,8 @@ class WebClient::Worker {
   MultiHandle multi = StartLibrary(limits.mostAtOnce);
   std::mutex mutex;
   std::vector<std::shared_ptr<Transfer>> incoming;
+  // The network thread's own: asked for, and waiting for a place among the running.
+  std::deque<std::shared_ptr<Transfer>> waiting;
   std::vector<Running> running;
   // Last, so that it ends before all it uses.
   std::jthread thread{[this](const std::stop_token& stop) { Run(stop); }};

@@ -1,12 +1,34 @@
 #include "race/maps/map_cache.h"
 
 #include "engine/core/json.h"
+#include "engine/core/log.h"
 #include "engine/os/device.h"
 #include "race/track/map_builder.h"
 #include "race/track/track_plan.h"
 
 namespace Ostrel {
 namespace {
+
+// A version is a short text such as "1.0.0".
+constexpr std::uintmax_t kMostVersionBytes = 1024;
+
+// Nothing if there is no such file. A file larger than `mostBytes` is never read, nor one that is
+// no plain file, such as a pipe that would hold up the race: `trouble` then says why.
+std::optional<std::string> ReadCached(const Path& path, std::uintmax_t mostBytes,
+                                      std::string& trouble) {
+  std::error_code error;
+  std::optional<std::string> bytes = ReadFile(path, error, mostBytes);
+  if (bytes || error == std::errc::no_such_file_or_directory) return bytes;
+  std::error_code ignored;
+  if (error == std::errc::file_too_large) {
+    trouble = fmt::format("larger than {} bytes", mostBytes);
+  } else if (!std::filesystem::is_regular_file(path, ignored)) {
+    trouble = "not a regular file";
+  } else {
+    trouble = error.message();
+  }
+  return std::nullopt;
+}
 
 template <class Written>
 MapCache::Outcome OutcomeOf(const WebResponse& response, const Written& written) {
@@ -21,7 +43,13 @@ MapCache::Outcome OutcomeOf(const WebResponse& response, const Written& written)
 }  // namespace
 
 std::optional<std::string> MapCache::VersionOf(const MapInfo& map) const {
-  return FileExists(BundlePath(map)) ? ReadFile(VersionPath(map)) : std::nullopt;
+  if (!FileExists(BundlePath(map))) return std::nullopt;
+  std::string trouble;
+  std::optional<std::string> version = ReadCached(VersionPath(map), kMostVersionBytes, trouble);
+  if (!trouble.empty()) {
+    Log::Error("MapManager: {}.version: {}; the map is fetched again", map.bundleName, trouble);
+  }
+  return version;
 }
 
 void MapCache::Download(const std::string& url, const MapInfo& map,
@@ -37,11 +65,11 @@ void MapCache::Download(const std::string& url, const MapInfo& map,
 }
 
 Templates::Builder MapCache::Load(const std::string& bundleName) const {
-  const Path path = folder / bundleName;
-  if (folder.empty() || !FileExists(path)) return nullptr;
-  const std::optional<std::string> text = ReadFile(path);
-  if (!text) throw JsonError(bundleName + ": cannot be read");
-  return LoadMapTemplate(*text, bundleName);
+  if (folder.empty()) return nullptr;
+  std::string trouble;
+  const std::optional<std::string> text = ReadCached(folder / bundleName, kMostTrackBytes, trouble);
+  if (!trouble.empty()) throw JsonError(fmt::format("{}: {}", bundleName, trouble));
+  return text ? LoadMapTemplate(*text, bundleName) : nullptr;
 }
 
 // Read as the race would read it, on the network thread, since a good map must never give way to

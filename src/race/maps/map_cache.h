@@ -22,14 +22,16 @@ class MapCache {
 
   explicit MapCache(Path folder = {}) : folder(std::move(folder)) {}
 
-  // Nothing unless both the map and its version are there.
+  // Nothing unless both the map and its version are there. A version file that is too long to be
+  // one, or can't be read, is logged and counts as none, so that the map is fetched again.
   std::optional<std::string> VersionOf(const MapInfo& map) const;
 
   // Fetches and writes in the background, once the map is known to be a track that can be raced.
   // Whatever goes wrong, the entry that was there stays whole, and so does its version.
   void Download(const std::string& url, const MapInfo& map, Action<const Outcome&> onDone) const;
 
-  // Empty if there is no such file. Throws JsonError if it is no track that can be raced.
+  // Empty if there is no such file. Throws JsonError if it is no track that can be raced; a file
+  // larger than a track can be, or one that is no plain file, is refused unread.
   Templates::Builder Load(const std::string& bundleName) const;
 
  private:

@@ -103,8 +103,39 @@ TEST(WebClient, HoldsNoMoreConnectionsThanItsBoundAndStartsTheRestAsOthersEnd) {
     web.Deliver();
   }
   EXPECT_EQ(failed, 5);
+  EXPECT_EQ(server.RequestsFor("/stalled"), 5);
   EXPECT_EQ(most, kImpatient.mostAtOnce);
   EXPECT_EQ(server.OpenConnections(), 0);
+}
+
+TEST(WebClient, EveryWaitingRequestReachesTheServerOnceAPlaceIsFree) {
+  TestServer server;
+  server.Serve("/stalled", "answer", Manner::Stalled);
+  // Requests wait longer than a connection may take, which must not count against them.
+  constexpr WebLimits kLimits{.connectSeconds = 1};
+  constexpr int kRequests = 3 * kLimits.mostAtOnce;
+  WebClient web(kLimits);
+  const Tracked owner;
+  std::vector<std::string> answers;
+  for (int i = 0; i < kRequests; ++i) {
+    web.Get({server.Url("/stalled")},
+            {owner, [&](const WebResponse& got) { answers.push_back(got.body + got.error); }});
+  }
+  while (server.RequestsFor("/stalled") < kLimits.mostAtOnce) std::this_thread::yield();
+  std::this_thread::sleep_for(std::chrono::seconds(2 * kLimits.connectSeconds));
+  EXPECT_EQ(server.RequestsFor("/stalled"), kLimits.mostAtOnce);
+
+  server.EndStalls();
+  int most = 0;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(kPatience);
+  while (answers.size() < kRequests && std::chrono::steady_clock::now() < deadline) {
+    most = std::max(most, server.OpenConnections());
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    web.Deliver();
+  }
+  EXPECT_THAT(answers, testing::AllOf(testing::SizeIs(kRequests), testing::Each("answer")));
+  EXPECT_EQ(server.RequestsFor("/stalled"), kRequests);
+  EXPECT_LE(most, kLimits.mostAtOnce);
 }
 
 TEST(WebClient, AWaitingRequestEndsWithItsOwner) {

@@ -1,6 +1,7 @@
 #include "race/maps/map_manager.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "race/flow/game_play.h"
 #include "race/track/map.h"
@@ -15,6 +16,15 @@ namespace {
 using Manner = TestServer::Manner;
 using testing::Contains;
 using testing::HasSubstr;
+
+// Cached files that a reader must never take in whole: one too large for memory, one that never
+// ends, and one that is no file at all.
+void MakeSparse(const Path& path) {
+  ASSERT_FALSE(ReplaceFile(path, ""));
+  std::filesystem::resize_file(path, std::uintmax_t{1} << 40);
+}
+void MakePipe(const Path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }
+void MakeFolder(const Path& path) { std::filesystem::create_directory(path); }
 
 // A plain straight, known from any built-in map by its length.
 std::string Track(std::string_view stretch = R"({"length": 600})") {
@@ -127,6 +137,26 @@ TEST_F(MapManagerTest, AFailedDownloadLeavesTheCacheWhole) {
   }
 }
 
+TEST_F(MapManagerTest, AVersionFileThatCannotBeOneIsLoggedAndTheMapFetchedAgain) {
+  LaunchAt(20);
+  const Path version = options.dataFolder / fmt::format("{}.version", kName);
+  const struct {
+    void (*make)(const Path&);
+    const char* logged;
+  } cases[] = {{MakeSparse, "map_21.bundle.version: larger than 1024 bytes"},
+               {MakePipe, "map_21.bundle.version: not a regular file"}};
+  for (const auto& c : cases) {
+    const Log::Capture thisLaunch;
+    const int before = Downloads();
+    std::filesystem::remove(version);
+    c.make(version);
+    LaunchAt(20);
+    EXPECT_TRUE(thisLaunch.Contains(c.logged)) << c.logged;
+    EXPECT_EQ(Downloads(), before + 1) << c.logged;
+    EXPECT_EQ(Cached(".version"), "1.0.0") << c.logged;
+  }
+}
+
 TEST_F(MapManagerTest, AStalledDownloadHoldsUpNeitherTheRaceNorTheQuit) {
   LaunchAt(19);
   Offer("1.0.0", "", Manner::Stalled);
@@ -181,6 +211,25 @@ TEST_F(MapManagerTest, ABundleThatCannotBeRacedGivesWayToTheBuiltInMap) {
     folder.Write("data/map_21.bundle", bundle);
     EXPECT_EQ(RacedLength(21), builtIn) << bundle.substr(0, 120);
     EXPECT_TRUE(thisRace.Contains("built-in map in place of map_21.bundle"));
+  }
+}
+
+TEST_F(MapManagerTest, ACachedBundleTooLargeOrNoFileIsLoggedUnreadAndTheBuiltInMapRaced) {
+  LaunchAt(5);
+  const float builtIn = RacedLength(2);
+  const Path bundle = options.dataFolder / kName;
+  const struct {
+    void (*make)(const Path&);
+    const char* logged;
+  } cases[] = {{MakeSparse, "in place of map_21.bundle: larger than 262144 bytes"},
+               {MakePipe, "in place of map_21.bundle: not a regular file"},
+               {MakeFolder, "in place of map_21.bundle: not a regular file"}};
+  for (const auto& c : cases) {
+    const Log::Capture thisRace;
+    std::filesystem::remove_all(bundle);
+    c.make(bundle);
+    EXPECT_EQ(RacedLength(21), builtIn) << c.logged;
+    EXPECT_TRUE(thisRace.Contains(c.logged)) << c.logged;
   }
 }
 
