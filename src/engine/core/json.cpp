@@ -19,6 +19,8 @@ constexpr std::size_t kMaxDepth = 64;
 // bounded whatever the text holds.
 class Builder final : public Library::json_sax_t {
  public:
+  explicit Builder(std::size_t mostDepth) : mostDepth(mostDepth) {}
+
   Json result;
 
   bool null() override { return Add({}); }
@@ -56,7 +58,7 @@ class Builder final : public Library::json_sax_t {
   };
 
   bool Open() {
-    if (open.size() == kMaxDepth) throw JsonLimitError("nested too deeply");
+    if (open.size() == mostDepth) throw JsonLimitError("nested too deeply");
     open.emplace_back();
     return true;
   }
@@ -78,8 +80,15 @@ class Builder final : public Library::json_sax_t {
     return true;
   }
 
+  std::size_t mostDepth;
   std::vector<Container> open;
 };
+
+Json ParseWithin(std::string_view text, std::size_t mostDepth) {
+  Builder builder(mostDepth);
+  Library::sax_parse(text, &builder);
+  return std::move(builder.result);
+}
 
 constexpr std::string_view kSpace = " \t\n\r";
 constexpr std::string_view kScalarEnd = ",]} \t\n\r";
@@ -219,11 +228,7 @@ Json::~Json() = default;
 // Written out: clang 16 crashes when it defaults this over a variant that holds Json itself.
 bool Json::operator==(const Json& other) const { return value == other.value; }
 
-Json Json::Parse(std::string_view text) {
-  Builder builder;
-  Library::sax_parse(text, &builder);
-  return std::move(builder.result);
-}
+Json Json::Parse(std::string_view text) { return ParseWithin(text, kMaxDepth); }
 
 std::optional<Json> Json::TryParse(std::string_view text) {
   try {
@@ -250,7 +255,8 @@ Json::Members Json::ParseMembers(std::string_view text, std::vector<std::string>
     std::string name = *Parse(TakeValue(text)).AsString();
     ExpectMark(text, ':');
     try {
-      Json value = Parse(TakeValue(text));
+      // The object takes a level, so that a member that is kept reads again inside it.
+      Json value = ParseWithin(TakeValue(text), kMaxDepth - 1);
       members.push_back({std::move(name), std::move(value)});
     } catch (const JsonLimitError&) {
       refused.push_back(std::move(name));

@@ -32,6 +32,9 @@ TEST(Json, LeavesOutOnlyTheMembersBeyondItsLimits) {
       {R"({"n":)" + std::string(5000, '7') + "}", "{}", {"n"}},
       {R"({"d":)" + deep + R"(,"e\"}":{"f":"]"}})", R"({"e\"}":{"f":"]"}})", {"d"}},
       {deepest, deepest, {}},
+      {R"({"d":)" + std::string(64, '[') + std::string(64, ']') + R"(,"a":1})",
+       R"({"a":1})",
+       {"d"}},
   };
   for (const auto& c : cases) {
     std::vector<std::string> refused;
