@@ -90,6 +90,7 @@ Json ParseWithin(std::string_view text, std::size_t mostDepth) {
   return std::move(builder.result);
 }
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kSpace = " \t\n\r";
 constexpr std::string_view kScalarEnd = ",]} \t\n\r";
 
@@ -248,6 +249,8 @@ Json::Members Json::ParseMembers(std::string_view text, std::vector<std::string>
   } catch (const JsonLimitError&) {
   }
   Members members;
+  // The whole parse lets one pass at the start too.
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   ExpectMark(text, '{');
   do {
     SkipSpace(text);

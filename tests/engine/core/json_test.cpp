@@ -29,6 +29,7 @@ TEST(Json, LeavesOutOnlyTheMembersBeyondItsLimits) {
   } cases[] = {
       {R"({"a":"x","n":1e999,"b":[1]})", R"({"a":"x","b":[1]})", {"n"}},
       {R"( { "n" : -1e999 , "n":1} )", R"({"n":1})", {"n"}},
+      {std::string("\xEF\xBB\xBF") + R"({"n":1e999,"a":1})", R"({"a":1})", {"n"}},
       {R"({"n":)" + std::string(5000, '7') + "}", "{}", {"n"}},
       {R"({"d":)" + deep + R"(,"e\"}":{"f":"]"}})", R"({"e\"}":{"f":"]"}})", {"d"}},
       {deepest, deepest, {}},
