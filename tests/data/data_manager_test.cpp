@@ -65,7 +65,8 @@ TEST(DataManager, KeepsAnUnreadableSaveBesideTheStore) {
 
 TEST_F(DataManagerTest, ARecordThatCannotBeReadStartsAfreshAndTheRestIsKept) {
   // The array lies inside the record, which lies inside the save: 65 deep.
-  const std::string unreadable[] = {"1e999", std::string(63, '[') + std::string(63, ']')};
+  const std::string unreadable[] = {"1e999", std::string(63, '[') + std::string(63, ']'),
+                                    R"("\ud800")"};
   for (const std::string& value : unreadable) {
     const std::string saved =
         R"({"GameInfoPrefs":{"level":7},"GameCurrencyPrefs":{"coin":)" + value + R"(,"nitro":7}})";
@@ -74,7 +75,7 @@ TEST_F(DataManagerTest, ARecordThatCannotBeReadStartsAfreshAndTheRestIsKept) {
     EXPECT_EQ(Progress().GameCurrencyPrefs.nitro, 0) << value;
     EXPECT_EQ(Device::Get().store.GetString("dataKey.corrupt"), saved);
   }
-  EXPECT_TRUE(log.Contains("GameCurrencyPrefs holds a value too large"));
+  EXPECT_TRUE(log.Contains("GameCurrencyPrefs holds a value that can't be read"));
 }
 
 TEST(DataManager, ALoadWithoutItsTablesLeavesTheSaveAsItWas) {

@@ -88,8 +88,9 @@ bool KeyValueStore::Read(std::string_view text, int& odd) {
     return false;
   }
   for (const std::string& key : refused) {
-    Log::Error("The value of {} in {} is too large or too deeply nested to read, and is left out",
-               Json(key).Dump(), file.native());
+    Log::Error(
+        "The value of {} in {} can't be read (too large, too deep or not UTF-8), and is left out",
+        Json(key).Dump(), file.native());
   }
   odd += static_cast<int>(refused.size());
   for (const auto& [key, value] : members) {

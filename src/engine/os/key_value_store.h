@@ -32,7 +32,7 @@ class KeyValueStore {
 
  private:
   // False unless the text is an object. Adds the number of its members that are not texts, or
-  // that are too large or too deep to read.
+  // that are too large, too deep or not UTF-8.
   bool Read(std::string_view text, int& odd);
   void SetAsideUnreadable();
   void CopyPartlyReadAside();

@@ -73,10 +73,13 @@ TEST_F(KeyValueStoreTest, KeepsEveryUnreadableFileAsideAndWhatReads) {
 }
 
 // As an odd member of another type does, and with the rest of the file kept aside.
-TEST_F(KeyValueStoreTest, AValueTooLargeOrTooDeepToReadCostsOnlyItself) {
-  const std::string odd[] = {"1e999", std::string(5000, '9'),
+TEST_F(KeyValueStoreTest, AValueItCannotReadCostsOnlyItself) {
+  const std::string odd[] = {"1e999",
+                             std::string(5000, '9'),
                              std::string(100, '[') + std::string(100, ']'),
-                             std::string(63, '[') + std::string(63, ']')};
+                             std::string(63, '[') + std::string(63, ']'),
+                             "\"caf\xe9\"",
+                             R"("\ud800")"};
   for (const std::string& value : odd) {
     const std::string text = R"({"progress":"a","odd":)" + value + R"(,"level":"7"})";
     folder.Write("prefs.json", text);
