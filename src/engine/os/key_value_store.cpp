@@ -32,6 +32,11 @@ void KeyValueStore::Open(const Path& path) {
   if (!std::filesystem::exists(file, error) && !error) return;
 
   std::optional<std::string> text = ReadFile(file, error, kMostBytes);
+  if (!text && error == std::errc::file_too_large) {
+    // No save of ours, then, and kept as it was it would cost every later launch its progress.
+    Log::Error("{} is over {} MiB, far larger than any save", file.native(), kMostBytes >> 20);
+    return SetAsideUnreadable();
+  }
   if (!text) {
     readError = error;
     return Log::Error("Cannot read {}: {}. It is left as it is, and nothing is saved over it",
