@@ -10,8 +10,8 @@
 namespace Ostrel {
 namespace {
 
-// Null when there is nothing to go on. A record that holds a value too large or too deep to read
-// starts afresh on its own, so that the rest of the progress is kept.
+// Null when there is nothing to go on. A record that holds a value too large, too deep or not
+// UTF-8 starts afresh on its own, so that the rest of the progress is kept.
 Json ReadSavedProgress(KeyValueStore& store) {
   const std::string text = store.GetString(DataManager::dataKey);
   if (text.empty()) return {};
@@ -23,8 +23,10 @@ Json ReadSavedProgress(KeyValueStore& store) {
   }
   if (!saved.IsObject() || !refused.empty()) store.SetAside(DataManager::dataKey);
   for (const std::string& record : refused) {
-    Log::Error("The saved {} holds a value too large or too deep to read, and starts afresh",
-               record);
+    Log::Error(
+        "The saved {} holds a value that can't be read (too large, too deep or not UTF-8), "
+        "and starts afresh",
+        record);
   }
   return saved;
 }

@@ -57,15 +57,16 @@ TEST_F(PlaytestTest, AScriptEndsInAQuitOrNamesTheLineThatFailed) {
 }
 
 // Sparse, so that it takes no room, but more than there is memory to read it into.
-TEST_F(PlaytestTest, AStoreFarLargerThanAnySaveIsLeftAloneAndTheGamePlays) {
+TEST_F(PlaytestTest, AStoreFarLargerThanAnySaveIsMovedAsideAndTheGameSavesAnew) {
   constexpr std::uintmax_t kSize = std::uintmax_t{1} << 40;
   const Path store = folder.Write("data/prefs.json", "{");
   std::filesystem::resize_file(store, kSize);
   Process game({ProgramFolder() / "playtest", "--data-dir", store.parent_path(), "-"}, "home");
   EXPECT_EQ(game.Wait(), 0);
-  EXPECT_THAT(game.Errors(), HasSubstr("Cannot read " + store.native() + ": File too large"));
-  EXPECT_EQ(std::filesystem::file_size(store), kSize);
-  EXPECT_FALSE(FileExists(store.native() + ".corrupt"));
+  EXPECT_THAT(game.Errors(), HasSubstr("it is kept as " + store.native() + ".corrupt"));
+  ASSERT_TRUE(FileExists(store.native() + ".corrupt"));
+  EXPECT_EQ(std::filesystem::file_size(store.native() + ".corrupt"), kSize);
+  EXPECT_THAT(ReadFile(store).value(), HasSubstr("GameChallengePrefs"));
 }
 
 TEST_F(PlaytestTest, AReportThatCannotBeWrittenWholeIsAFailure) {

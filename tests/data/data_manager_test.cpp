@@ -63,14 +63,19 @@ TEST(DataManager, KeepsAnUnreadableSaveBesideTheStore) {
   EXPECT_EQ(ReadFile(folder / "prefs.json.dataKey.corrupt.2"), "[]");
 }
 
-TEST_F(DataManagerTest, ARecordTooLargeToReadStartsAfreshAndTheRestIsKept) {
-  const std::string saved =
-      R"({"GameInfoPrefs":{"level":7},"GameCurrencyPrefs":{"coin":1e999,"nitro":7}})";
-  LoadSave(saved);
-  EXPECT_EQ(Progress().GameInfoPrefs.level, 7);
-  EXPECT_EQ(Progress().GameCurrencyPrefs.nitro, 0);
-  EXPECT_EQ(Device::Get().store.GetString("dataKey.corrupt"), saved);
-  EXPECT_TRUE(log.Contains("GameCurrencyPrefs holds a value too large"));
+TEST_F(DataManagerTest, ARecordThatCannotBeReadStartsAfreshAndTheRestIsKept) {
+  // The array lies inside the record, which lies inside the save: 65 deep.
+  const std::string unreadable[] = {"1e999", std::string(63, '[') + std::string(63, ']'),
+                                    R"("\ud800")"};
+  for (const std::string& value : unreadable) {
+    const std::string saved =
+        R"({"GameInfoPrefs":{"level":7},"GameCurrencyPrefs":{"coin":)" + value + R"(,"nitro":7}})";
+    LoadSave(saved);
+    EXPECT_EQ(Progress().GameInfoPrefs.level, 7) << value;
+    EXPECT_EQ(Progress().GameCurrencyPrefs.nitro, 0) << value;
+    EXPECT_EQ(Device::Get().store.GetString("dataKey.corrupt"), saved);
+  }
+  EXPECT_TRUE(log.Contains("GameCurrencyPrefs holds a value that can't be read"));
 }
 
 TEST(DataManager, ALoadWithoutItsTablesLeavesTheSaveAsItWas) {

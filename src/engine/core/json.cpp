@@ -15,10 +15,25 @@ using Library = nlohmann::ordered_json;
 
 constexpr std::size_t kMaxDepth = 64;
 
+// A string that is not UTF-8, or that holds half of a surrogate pair. It still ends at its quote,
+// so the text around it can be read.
+class BadTextError : public JsonError {
+ public:
+  using JsonError::JsonError;
+};
+
+// Of the library's reasons, those that lie in the text of a string.
+bool IsBadText(std::string_view reason) {
+  return reason.find("ill-formed UTF-8") != std::string_view::npos ||
+         reason.find("invalid string: surrogate") != std::string_view::npos;
+}
+
 // Builds a Json from the parser's events, which keeps both the depth and the time of a parse
 // bounded whatever the text holds.
 class Builder final : public Library::json_sax_t {
  public:
+  explicit Builder(std::size_t mostDepth) : mostDepth(mostDepth) {}
+
   Json result;
 
   bool null() override { return Add({}); }
@@ -46,6 +61,7 @@ class Builder final : public Library::json_sax_t {
     message = message.substr(0, message.find("; last read"));
     std::string reason(message.substr(message.find(' ') + 1, 200));
     if (dynamic_cast<const Library::out_of_range*>(&error)) throw JsonLimitError(reason);
+    if (IsBadText(reason)) throw BadTextError(reason);
     throw JsonError(reason);
   }
 
@@ -56,7 +72,7 @@ class Builder final : public Library::json_sax_t {
   };
 
   bool Open() {
-    if (open.size() == kMaxDepth) throw JsonLimitError("nested too deeply");
+    if (open.size() == mostDepth) throw JsonLimitError("nested too deeply");
     open.emplace_back();
     return true;
   }
@@ -78,9 +94,17 @@ class Builder final : public Library::json_sax_t {
     return true;
   }
 
+  std::size_t mostDepth;
   std::vector<Container> open;
 };
 
+Json ParseWithin(std::string_view text, std::size_t mostDepth) {
+  Builder builder(mostDepth);
+  Library::sax_parse(text, &builder);
+  return std::move(builder.result);
+}
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kSpace = " \t\n\r";
 constexpr std::string_view kScalarEnd = ",]} \t\n\r";
 
@@ -219,11 +243,7 @@ Json::~Json() = default;
 // Written out: clang 16 crashes when it defaults this over a variant that holds Json itself.
 bool Json::operator==(const Json& other) const { return value == other.value; }
 
-Json Json::Parse(std::string_view text) {
-  Builder builder;
-  Library::sax_parse(text, &builder);
-  return std::move(builder.result);
-}
+Json Json::Parse(std::string_view text) { return ParseWithin(text, kMaxDepth); }
 
 std::optional<Json> Json::TryParse(std::string_view text) {
   try {
@@ -241,18 +261,28 @@ Json::Members Json::ParseMembers(std::string_view text, std::vector<std::string>
     if (!whole.IsObject()) throw JsonError("not an object");
     return std::get<Members>(std::move(whole.value));
   } catch (const JsonLimitError&) {
+  } catch (const BadTextError&) {
   }
   Members members;
+  // The whole parse lets one pass at the start too.
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   ExpectMark(text, '{');
   do {
     SkipSpace(text);
     if (!text.starts_with('"')) throw JsonError("a name expected");
-    std::string name = *Parse(TakeValue(text)).AsString();
+    const std::string_view written = TakeValue(text);
     ExpectMark(text, ':');
+    const std::string_view value = TakeValue(text);
+    // As it is written, should the name itself be bad text.
+    std::string name(written.substr(1, written.size() - 2));
     try {
-      Json value = Parse(TakeValue(text));
-      members.push_back({std::move(name), std::move(value)});
+      name = *Parse(written).AsString();
+      // The object takes a level, so that a member that is kept reads again inside it.
+      Json read = ParseWithin(value, kMaxDepth - 1);
+      members.push_back({std::move(name), std::move(read)});
     } catch (const JsonLimitError&) {
+      refused.push_back(std::move(name));
+    } catch (const BadTextError&) {
       refused.push_back(std::move(name));
     }
   } while (TakeMark(text, ','));

@@ -52,9 +52,9 @@ class Json {
   // Throws JsonError, which tells the line and column. Nesting deeper than 64 is refused.
   static Json Parse(std::string_view text);
   static std::optional<Json> TryParse(std::string_view text);
-  // The members of an object, where one whose value Parse refuses as beyond its limits is left
-  // out and its name added to `refused`, so that it costs no more than itself. Throws JsonError
-  // for a text that is no whole object.
+  // The members of an object, where one whose value Parse refuses as beyond its limits, or for
+  // text that is not UTF-8, is left out and its name added to `refused`, so that it costs no more
+  // than itself. Throws JsonError for a text that is no whole object.
   static Members ParseMembers(std::string_view text, std::vector<std::string>& refused);
   // On one line, or indented by that many spaces. Bytes that are not UTF-8 are replaced.
   std::string Dump(int indent = -1) const;

@@ -32,6 +32,11 @@ void KeyValueStore::Open(const Path& path) {
   if (!std::filesystem::exists(file, error) && !error) return;
 
   std::optional<std::string> text = ReadFile(file, error, kMostBytes);
+  if (!text && error == std::errc::file_too_large) {
+    // No save of ours, then, and kept as it was it would cost every later launch its progress.
+    Log::Error("{} is over {} MiB, far larger than any save", file.native(), kMostBytes >> 20);
+    return SetAsideUnreadable();
+  }
   if (!text) {
     readError = error;
     return Log::Error("Cannot read {}: {}. It is left as it is, and nothing is saved over it",
@@ -88,8 +93,9 @@ bool KeyValueStore::Read(std::string_view text, int& odd) {
     return false;
   }
   for (const std::string& key : refused) {
-    Log::Error("The value of {} in {} is too large or too deeply nested to read, and is left out",
-               Json(key).Dump(), file.native());
+    Log::Error(
+        "The value of {} in {} can't be read (too large, too deep or not UTF-8), and is left out",
+        Json(key).Dump(), file.native());
   }
   odd += static_cast<int>(refused.size());
   for (const auto& [key, value] : members) {

@@ -15,8 +15,8 @@ class KeyValueStore {
  public:
   // Loads `file`, which need not exist. One that is no JSON object of texts is kept as
   // "<file>.corrupt", and the store starts with those of its values that are texts, and that can be
-  // read. One that the system can't read at all, or far larger than any save, stays as it is, and
-  // the store starts empty and saves nothing.
+  // read. One far larger than any save is moved there whole. One that the system can't read at all
+  // stays as it is, and the store starts empty and saves nothing.
   void Open(const Path& file);
 
   // The empty text for a key that was never set.
@@ -32,7 +32,7 @@ class KeyValueStore {
 
  private:
   // False unless the text is an object. Adds the number of its members that are not texts, or
-  // that are too large or too deep to read.
+  // that are too large, too deep or not UTF-8.
   bool Read(std::string_view text, int& odd);
   void SetAsideUnreadable();
   void CopyPartlyReadAside();

@@ -19,7 +19,7 @@ TEST(Json, RefusesWhatIsNotJsonOrNestedWithoutEnd) {
   }
 }
 
-TEST(Json, LeavesOutOnlyTheMembersBeyondItsLimits) {
+TEST(Json, LeavesOutOnlyTheMembersItCannotRead) {
   const std::string deep = std::string(70, '[') + R"("]\"[")" + std::string(70, ']');
   const std::string deepest = R"({"d":)" + std::string(63, '[') + std::string(63, ']') + "}";
   const struct {
@@ -29,18 +29,25 @@ TEST(Json, LeavesOutOnlyTheMembersBeyondItsLimits) {
   } cases[] = {
       {R"({"a":"x","n":1e999,"b":[1]})", R"({"a":"x","b":[1]})", {"n"}},
       {R"( { "n" : -1e999 , "n":1} )", R"({"n":1})", {"n"}},
+      {std::string("\xEF\xBB\xBF") + R"({"n":1e999,"a":1})", R"({"a":1})", {"n"}},
       {R"({"n":)" + std::string(5000, '7') + "}", "{}", {"n"}},
       {R"({"d":)" + deep + R"(,"e\"}":{"f":"]"}})", R"({"e\"}":{"f":"]"}})", {"d"}},
       {deepest, deepest, {}},
+      {"{\"a\":\"x\",\"t\":\"caf\xe9\",\"b\":1}", R"({"a":"x","b":1})", {"t"}},
+      {R"({"t":["\ud800"],"b":1,"\udc00":1})", R"({"b":1})", {"t", "\\udc00"}},
+      {R"({"d":)" + std::string(64, '[') + std::string(64, ']') + R"(,"a":1})",
+       R"({"a":1})",
+       {"d"}},
   };
   for (const auto& c : cases) {
     std::vector<std::string> refused;
     EXPECT_EQ(Json(Json::ParseMembers(c.text, refused)).Dump(), c.kept) << c.text.substr(0, 20);
     EXPECT_EQ(refused, c.refused);
   }
-  for (const char* broken : {R"({"n":1e999,"a":tru})", R"({"n":1e999,"a":"x")",
-                             R"({"n":1e999,"a":"x)", R"({"n":1e999} {})", R"({"n":1e999,5:1})",
-                             R"({"n":1e999,})", R"({"n":1e999 "a":1})", "[1e999]", "[]"}) {
+  for (const char* broken :
+       {R"({"n":1e999,"a":tru})", R"({"n":1e999,"a":"x")", R"({"n":1e999,"a":"x)",
+        R"({"n":1e999} {})", R"({"n":1e999,5:1})", R"({"n":1e999,})", R"({"n":1e999 "a":1})",
+        "[1e999]", "[]", R"({"t":"\ud800","a":tru})", "{\"t\":\"\xff\",\xff}"}) {
     std::vector<std::string> refused;
     EXPECT_THROW(Json::ParseMembers(broken, refused), JsonError) << broken;
   }

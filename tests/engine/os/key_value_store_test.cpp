@@ -73,10 +73,13 @@ TEST_F(KeyValueStoreTest, KeepsEveryUnreadableFileAsideAndWhatReads) {
 }
 
 // As an odd member of another type does, and with the rest of the file kept aside.
-TEST_F(KeyValueStoreTest, AValueTooLargeOrTooDeepToReadCostsOnlyItself) {
-  const std::string odd[] = {"1e999", std::string(5000, '9'),
+TEST_F(KeyValueStoreTest, AValueItCannotReadCostsOnlyItself) {
+  const std::string odd[] = {"1e999",
+                             std::string(5000, '9'),
                              std::string(100, '[') + std::string(100, ']'),
-                             std::string(63, '[') + std::string(63, ']')};
+                             std::string(63, '[') + std::string(63, ']'),
+                             "\"caf\xe9\"",
+                             R"("\ud800")"};
   for (const std::string& value : odd) {
     const std::string text = R"({"progress":"a","odd":)" + value + R"(,"level":"7"})";
     folder.Write("prefs.json", text);
@@ -89,13 +92,25 @@ TEST_F(KeyValueStoreTest, AValueTooLargeOrTooDeepToReadCostsOnlyItself) {
   }
 }
 
+// Sparse, so that they take no room; the larger is more than there is memory to read. No save
+// is ever so large, and one left in place would cost every later launch its progress.
+TEST_F(KeyValueStoreTest, MovesAsideAFileFarLargerThanAnySave) {
+  for (const std::uintmax_t size : {(16ull << 20) + 1, 1ull << 40}) {
+    std::filesystem::resize_file(folder.Write("prefs.json", "{"), size);
+    EXPECT_TRUE(Save("new")) << size;
+    ASSERT_TRUE(FileExists(folder / "prefs.json.corrupt"));
+    EXPECT_EQ(std::filesystem::file_size(folder / "prefs.json.corrupt"), size);
+    EXPECT_EQ(Opened().GetString("progress"), "new");
+    std::filesystem::remove(folder / "prefs.json.corrupt");
+  }
+  EXPECT_TRUE(log.Contains("far larger than any save"));
+}
+
 // Such a file may hold good progress, which a later launch can read.
 TEST_F(KeyValueStoreTest, NeverSavesOverAFileThatCannotBeRead) {
   const std::function<void()> unreadable[] = {
       [&] { std::filesystem::create_directory(file); },
-      [&] { std::filesystem::create_symlink(file.filename(), file); },
-      // Sparse, so that it takes no room, but more than there is memory to read it into.
-      [&] { std::filesystem::resize_file(folder.Write("prefs.json", "{"), 1ull << 40); }};
+      [&] { std::filesystem::create_symlink(file.filename(), file); }};
   for (const auto& make : unreadable) {
     make();
     EXPECT_EQ(Opened().GetString("progress"), "");
