@@ -77,6 +77,20 @@ TEST_F(PlaytestTest, AReportThatCannotBeWrittenWholeIsAFailure) {
   EXPECT_EQ(limited.Output(), "done frames=30 g");
 }
 
+// The game plays on after a save that fails, as it must for a player, but the run has failed.
+TEST_F(PlaytestTest, ASaveThatFailsIsAFailure) {
+  const std::vector<std::string> playtest = {ProgramFolder() / "playtest", "--data-dir",
+                                             options.dataFolder, "-"};
+  const Path store = options.dataFolder / "prefs.json";
+  std::vector<std::string> limited = {"prlimit", "--fsize=8192"};
+  limited.insert(limited.end(), playtest.begin(), playtest.end());
+  Process fullDisk(limited, "wait 0.5\n");
+  EXPECT_EQ(fullDisk.Wait(), 1);
+  EXPECT_THAT(fullDisk.Errors(),
+              HasSubstr("playtest: Cannot save " + store.native() + ": File too large\n"));
+  EXPECT_FALSE(FileExists(store));
+}
+
 TEST_F(PlaytestTest, TapSwipesAListToReachItsTargetAndPressesNothingOnTheWay) {
   EnterRaceScene();
   std::vector<int> clicked;

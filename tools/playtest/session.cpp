@@ -35,6 +35,12 @@ Session::Session(LaunchOptions options, bool render, std::ostream& out)
   if (render) OpenWindow();
   Renderer::Get().SetDrawing(render);
   Device::Get().onOpenUrl.AddListener([](const std::string& url) { Log::Info("Opening {}", url); });
+  // The session outlives its game, and so the store.
+  Device::Get().store.onSaveFailed.AddListener(Action<const Path&, std::error_code>::Unowned(
+      [this](const Path& file, std::error_code error) {
+        if (!failedSave)
+          failedSave = fmt::format("Cannot save {}: {}", file.native(), error.message());
+      }));
 }
 
 void Session::RunFrame() {
