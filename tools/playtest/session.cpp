@@ -165,7 +165,11 @@ void Session::Shot(const Path& file) {
   game.world.Redraw();
   Renderer::Get().SetDrawing(render);
   CheckFaults();
-  if (!gpu::ReadScreen().SavePng(file)) throw Failure("cannot write " + file.native());
+  if (!gpu::ReadScreen().SavePng(file)) {
+    // Nothing is wrong with the game, so it quits as a player would, keeping what came before.
+    Send(Kind::Quit);
+    throw Failure("cannot write " + file.native());
+  }
 }
 
 // Flushed, so that a program reading the pipe sees each line as it is printed.
