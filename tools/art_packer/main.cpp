@@ -1,17 +1,20 @@
 // Turns the packaged country flags into sprites: without their empty margin, and at half the size.
 // Also stores a drawn sprite's rows unfiltered, which the game decodes in half the time.
 
-#include <cstdio>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
-#include <fmt/core.h>
 #include <stb_image.h>
 #include <stb_image_resize.h>
 #include <stb_image_write.h>
+
+#include "engine/os/files.h"
 
 namespace {
 
@@ -21,6 +24,20 @@ constexpr int kChannels = 4;
 constexpr int kAlphaChannel = 3;
 constexpr int kMargin = 24;
 constexpr int kCountryCodeLength = 2;
+
+// Encoded in memory, since the library ignores a write that fails, and then put in place whole.
+void SavePng(const fs::path& file, int width, int height, int channels, const stbi_uc* pixels) {
+  std::string bytes;
+  const auto write = [](void* into, void* data, int size) {
+    static_cast<std::string*>(into)->append(static_cast<const char*>(data), size);
+  };
+  if (!stbi_write_png_to_func(write, &bytes, width, height, channels, pixels, 0)) {
+    throw std::runtime_error("cannot encode " + file.string());
+  }
+  if (const std::error_code error = Ostrel::ReplaceFile(file, bytes)) {
+    throw std::system_error(error, "cannot write " + file.string());
+  }
+}
 
 void PackFlag(const fs::path& from, const fs::path& to) {
   int width = 0;
@@ -39,9 +56,7 @@ void PackFlag(const fs::path& from, const fs::path& to) {
   std::vector<stbi_uc> out(static_cast<size_t>(outWidth) * outHeight * kChannels);
   stbir_resize_uint8_srgb(source.get() + innerStart, innerWidth, innerHeight, width * kChannels,
                           out.data(), outWidth, outHeight, 0, kChannels, kAlphaChannel, 0);
-  if (!stbi_write_png(to.c_str(), outWidth, outHeight, kChannels, out.data(), 0)) {
-    throw std::runtime_error("cannot write " + to.string());
-  }
+  SavePng(to, outWidth, outHeight, kChannels, out.data());
 }
 
 // The drawings' large smooth areas pack as well with rows left as they are, and the game's
@@ -57,18 +72,18 @@ void StoreRowsPlain(const fs::path& picture) {
   constexpr int kBestCompression = 9;
   stbi_write_png_compression_level = kBestCompression;
   stbi_write_force_png_filter = 0;
-  if (!stbi_write_png(picture.c_str(), width, height, channels, pixels.get(), 0)) {
-    throw std::runtime_error("cannot write " + picture.string());
-  }
+  SavePng(picture, width, height, channels, pixels.get());
 }
 
 }  // namespace
 
+// What it prints goes through std::cerr, which fails quietly where a print that throws would end
+// the program: when standard error is a file past the size limit, the exit code still tells.
 int main(int argc, char** argv) {
+  Ostrel::FailWritesPastTheSizeLimit();
   if (argc != 3) {
-    fmt::print(stderr,
-               "usage: art_packer FLAG_FOLDER OUTPUT_FOLDER\n       art_packer --plain-rows "
-               "PICTURE.png\n");
+    std::cerr << "usage: art_packer FLAG_FOLDER OUTPUT_FOLDER\n"
+                 "       art_packer --plain-rows PICTURE.png\n";
     return 2;
   }
   try {
@@ -83,7 +98,7 @@ int main(int argc, char** argv) {
         PackFlag(file, output / file.filename());
     }
   } catch (const std::exception& error) {
-    fmt::print(stderr, "art_packer: {}\n", error.what());
+    std::cerr << "art_packer: " << error.what() << '\n';
     return 1;
   }
   return 0;

@@ -1,12 +1,12 @@
-#include <cstdio>
 #include <exception>
+#include <iostream>
 #include <string_view>
-
-#include <fmt/core.h>
 
 #include "engine/os/files.h"
 #include "car_pictures/pictures.h"
 
+// What it prints goes through std::cerr, which fails quietly where a print that throws would end
+// the program: when standard error is a file past the size limit, the exit code still tells.
 int main(int argc, char** argv) {
   Ostrel::FailWritesRatherThanDie();
   const std::string_view job = argc == 3 ? argv[1] : "";
@@ -18,12 +18,11 @@ int main(int argc, char** argv) {
     } else if (job == "fitting") {
       Ostrel::SaveFittingSheet(argv[2]);
     } else {
-      fmt::print(stderr,
-                 "usage: car_pictures sprites FOLDER | sheet FILE.png | fitting FILE.png\n");
+      std::cerr << "usage: car_pictures sprites FOLDER | sheet FILE.png | fitting FILE.png\n";
       return 2;
     }
   } catch (const std::exception& error) {
-    fmt::print(stderr, "error: {}\n", error.what());
+    std::cerr << "error: " << error.what() << '\n';
     return 1;
   }
 }

@@ -49,6 +49,8 @@ void Main(int argc, char** argv) {
   Session session(*options, render, std::cout);
   script.Run(session);
   session.Finish();
+  // The game plays on after a save that fails, as it must for a player, but the run has failed.
+  if (session.FailedSave()) throw Failure(*session.FailedSave());
 }
 
 }  // namespace

@@ -35,6 +35,12 @@ Session::Session(LaunchOptions options, bool render, std::ostream& out)
   if (render) OpenWindow();
   Renderer::Get().SetDrawing(render);
   Device::Get().onOpenUrl.AddListener([](const std::string& url) { Log::Info("Opening {}", url); });
+  // The session outlives its game, and so the store.
+  Device::Get().store.onSaveFailed.AddListener(Action<const Path&, std::error_code>::Unowned(
+      [this](const Path& file, std::error_code error) {
+        if (!failedSave)
+          failedSave = fmt::format("Cannot save {}: {}", file.native(), error.message());
+      }));
 }
 
 void Session::RunFrame() {
@@ -159,7 +165,11 @@ void Session::Shot(const Path& file) {
   game.world.Redraw();
   Renderer::Get().SetDrawing(render);
   CheckFaults();
-  if (!gpu::ReadScreen().SavePng(file)) throw Failure("cannot write " + file.native());
+  if (!gpu::ReadScreen().SavePng(file)) {
+    // Nothing is wrong with the game, so it quits as a player would, keeping what came before.
+    Send(Kind::Quit);
+    throw Failure("cannot write " + file.native());
+  }
 }
 
 // Flushed, so that a program reading the pipe sees each line as it is printed.

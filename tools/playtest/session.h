@@ -55,6 +55,8 @@ class Session {
   void Finish();
 
   bool HasQuit() const { return game.loop.HasQuit(); }
+  // Why the game's first save that failed did, if one has.
+  const std::optional<std::string>& FailedSave() const { return failedSave; }
   // Of the virtual clock, ads not counted.
   double Seconds() const { return static_cast<double>(frames) / 60; }
 
@@ -78,6 +80,8 @@ class Session {
   bool render;
   double startedAt;
   std::optional<Window> window;
+  // Before the game, which may save as it ends.
+  std::optional<std::string> failedSave;
   Game game;
   std::optional<Vec2> finger;
   long frames = 0;

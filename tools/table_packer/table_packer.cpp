@@ -1,11 +1,17 @@
 #include "table_packer/table_packer.h"
 
+#include <algorithm>
+#include <map>
+
 #include "engine/core/json_reader.h"
 #include "table_packer/pull_database.h"
 #include "table_packer/table_checks.h"
 
 namespace Ostrel {
 namespace {
+
+// Where every table's path leads.
+constexpr std::string_view kTableFolder = "DB";
 
 JsonReader OpenList(const Path& folder, const std::string& fileName) {
   const auto text = ReadFile(folder / fileName);
@@ -68,12 +74,21 @@ void Fill(const Path& folder, DB_EquipmentConfig& table) {
   table.dicLight = ReadPartLists(kinds["lights"]);
 }
 
-void WriteAsset(const Path& file, const std::string& text) {
-  if (ReadFile(file) == text) return;
-  std::filesystem::create_directories(file.parent_path());
-  if (const std::error_code error = ReplaceFile(file, text)) {
-    throw std::system_error(error, "cannot write " + file.string());
-  }
+// The tables name one another's rows, so the packed ones are replaced all together or not at all.
+void WriteTables(const Path& folder, const std::map<Path, std::string>& tables) {
+  const auto unchanged = [&](const auto& table) {
+    return ReadFile(folder / table.first) == table.second;
+  };
+  if (std::ranges::all_of(tables, unchanged)) return;
+  std::filesystem::create_directories(folder.parent_path());
+  const std::error_code error = ReplaceFolder(folder, [&](const Path& draft) {
+    for (const auto& [name, text] : tables) {
+      if (const std::error_code failed = ReplaceFile(draft / name, text)) {
+        throw std::system_error(failed, "cannot write " + (folder / name).string());
+      }
+    }
+  });
+  if (error) throw std::system_error(error, "cannot replace " + folder.string());
 }
 
 }  // namespace
@@ -82,9 +97,12 @@ void PackTables(const Path& sourceFolder, const Path& assetFolder) {
   TableSet tables;
   tables.ForEachTable([&](const char*, auto& table) { Fill(sourceFolder, table); });
   CheckTables(sourceFolder, tables);
+  std::map<Path, std::string> packed;
   tables.ForEachTable([&](const char* path, auto& table) {
-    WriteAsset(assetFolder / path, Framework::Archive::Write(table).Dump());
+    packed.emplace(Path(path).lexically_relative(kTableFolder),
+                   Framework::Archive::Write(table).Dump());
   });
+  WriteTables(assetFolder / kTableFolder, packed);
 }
 
 }  // namespace Ostrel

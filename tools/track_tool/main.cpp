@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/os/files.h"
 #include "track_tool/commands.h"
 
 using namespace Ostrel;
@@ -68,6 +69,7 @@ void AddRoadCommands(CLI::App& app, Request& request) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  FailWritesPastTheSizeLimit();
   try {
     CLI::App app("Works on track files; see docs/tracks.md.");
     app.require_subcommand(1);

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <span>
 
@@ -103,13 +104,32 @@ bool IsAbandonedDraft(const Path& file, const Path& path) {
   return id && *id > 0 && *id != getpid() && kill(*id, 0) != 0 && errno == ESRCH;
 }
 
+// A draft may be a folder.
 void RemoveAbandonedDrafts(const Path& path) {
   std::error_code ignored;
   const Path folder = path.has_parent_path() ? path.parent_path() : ".";
   for (std::filesystem::directory_iterator entry(folder, ignored), end; entry != end;
        entry.increment(ignored)) {
-    if (IsAbandonedDraft(entry->path(), path)) unlink(entry->path().c_str());
+    if (IsAbandonedDraft(entry->path(), path)) std::filesystem::remove_all(entry->path(), ignored);
   }
+}
+
+// A rename onto a device or a pipe would put the new file or folder where that was.
+std::error_code CheckReplaceable(const Path& path, mode_t kind) {
+  struct stat info {};
+  if (stat(path.c_str(), &info) != 0 || (info.st_mode & S_IFMT) == kind) return {};
+  if (S_ISDIR(info.st_mode)) return std::make_error_code(std::errc::is_a_directory);
+  if (S_ISREG(info.st_mode)) return std::make_error_code(std::errc::not_a_directory);
+  return std::make_error_code(std::errc::invalid_argument);
+}
+
+// Afterwards `draft` holds what was at `path`, if anything was.
+std::error_code SwapIn(const Path& draft, const Path& path) {
+  if (renameat2(AT_FDCWD, draft.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0) return {};
+  if (errno != ENOENT) return LastError();
+  std::error_code error;
+  std::filesystem::rename(draft, path, error);
+  return error;
 }
 
 std::optional<Path> FolderFromEnvironment(const char* variable) {
@@ -153,6 +173,7 @@ std::optional<std::string> ReadFile(const Path& path, std::error_code& error,
 }
 
 std::error_code ReplaceFile(const Path& path, std::string_view bytes) {
+  if (const std::error_code error = CheckReplaceable(path, S_IFREG)) return error;
   const Path draft = DraftOf(path);
   std::error_code error = WriteAndSync(draft, bytes);
   if (!error) std::filesystem::rename(draft, path, error);
@@ -162,6 +183,31 @@ std::error_code ReplaceFile(const Path& path, std::string_view bytes) {
   }
   SyncFolderOf(path);
   RemoveAbandonedDrafts(path);
+  return {};
+}
+
+std::error_code ReplaceFolder(const Path& folder,
+                              const std::function<void(const Path& draft)>& fill) {
+  if (const std::error_code error = CheckReplaceable(folder, S_IFDIR)) return error;
+  const Path draft = DraftOf(folder);
+  std::error_code error;
+  // One with this name is a dead copy's, whose number this process has been given again.
+  std::filesystem::remove_all(draft, error);
+  if (!std::filesystem::create_directory(draft, error)) {
+    return error ? error : std::make_error_code(std::errc::file_exists);
+  }
+  try {
+    fill(draft);
+  } catch (...) {
+    std::filesystem::remove_all(draft, error);
+    throw;
+  }
+  error = SwapIn(draft, folder);
+  std::error_code ignored;
+  std::filesystem::remove_all(draft, ignored);
+  if (error) return error;
+  SyncFolderOf(folder);
+  RemoveAbandonedDrafts(folder);
   return {};
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -29,8 +30,15 @@ std::optional<std::string> ReadFile(
 
 // Puts `bytes` at `path` so that a kill or a full disk at any moment leaves either the old file or
 // the new one, whole. The folder must exist. A draft that a killed copy of the program left beside
-// the file goes with the next replace.
+// the file goes with the next replace. Only a file is replaced: a device at `path` gives an error.
 [[nodiscard]] std::error_code ReplaceFile(const Path& path, std::string_view bytes);
+
+// The same for a folder of files that belong together. `fill` writes them into the empty draft
+// folder it is given, beside `folder`, and only once it has returned does the draft take the old
+// folder's place, all at once. What `fill` throws comes out of this, and the draft is gone. Only a
+// folder is replaced.
+[[nodiscard]] std::error_code ReplaceFolder(const Path& folder,
+                                            const std::function<void(const Path& draft)>& fill);
 
 // Adds all of `bytes` to the end of the file, or none of them. Creates the file if need be.
 [[nodiscard]] std::error_code AppendToFile(const Path& path, std::string_view bytes);

@@ -80,7 +80,10 @@ bool KeyValueStore::Save() {
   members.reserve(values.size());
   for (const auto& [key, value] : values) members.push_back({key, value});
   const std::error_code error = ReplaceFile(file, Json(std::move(members)).Dump());
-  if (error) Log::Error("Cannot save {}: {}", file.native(), error.message());
+  if (error) {
+    Log::Error("Cannot save {}: {}", file.native(), error.message());
+    onSaveFailed.Dispatch(file, error);
+  }
   return !error;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/action.h"
 #include "engine/os/files.h"
 
 namespace Ostrel {
@@ -29,6 +30,9 @@ class KeyValueStore {
 
   // Writes everything out. A failure is logged, and leaves the file and the values as they were.
   bool Save();
+
+  // Told of each save that could not be written, with the file and why.
+  Signal<const Path&, std::error_code> onSaveFailed;
 
  private:
   // False unless the text is an object. Adds the number of its members that are not texts, or

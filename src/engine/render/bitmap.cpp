@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <limits>
 #include <memory>
 #include <new>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include <fmt/core.h>
@@ -123,15 +123,13 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
 
 bool Bitmap::SavePng(const std::filesystem::path& path) const {
   if (Count() == 0) return false;
-  // Through a stream of our own, since the library ignores a write that fails.
-  std::ofstream file(path, std::ios::binary);
-  const auto write = [](void* stream, void* data, int size) {
-    static_cast<std::ofstream*>(stream)->write(static_cast<const char*>(data), size);
+  // Into memory, since the library ignores a write that fails, and then put in place whole.
+  std::string bytes;
+  const auto write = [](void* into, void* data, int size) {
+    static_cast<std::string*>(into)->append(static_cast<const char*>(data), size);
   };
-  const bool encoded =
-      stbi_write_png_to_func(write, &file, width, height, kChannels, pixels.get(), 0) != 0;
-  file.close();
-  return encoded && file.good();
+  return stbi_write_png_to_func(write, &bytes, width, height, kChannels, pixels.get(), 0) != 0 &&
+         !ReplaceFile(path, bytes);
 }
 
 void Bitmap::Paste(const Bitmap& source, int x, int y) {

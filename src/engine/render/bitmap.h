@@ -40,6 +40,7 @@ class Bitmap {
   static std::optional<Bitmap> LoadPng(const std::filesystem::path& path);
   // The same for the bytes of a file.
   static std::optional<Bitmap> Decode(std::string_view bytes);
+  // As ReplaceFile does: false, and the old file as it was, if it can't be written whole.
   [[nodiscard]] bool SavePng(const std::filesystem::path& path) const;
 
   int Width() const { return width; }

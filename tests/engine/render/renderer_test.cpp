@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include <gmock/gmock.h>
+
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
@@ -7,6 +9,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particles.h"
 #include "support/drawing_test.h"
+#include "support/full_disk.h"
 #include "support/temp_folder.h"
 
 namespace Ostrel {
@@ -287,7 +290,14 @@ TEST(Bitmap, SurvivesAPngAndReportsWhatFails) {
   ASSERT_TRUE(loaded);
   EXPECT_EQ(loaded->At(2, 0), (Pixel{9, 9, 9, 9}));
   EXPECT_EQ(loaded->At(2, 1), (Pixel{1, 2, 3, 4}));
+  {
+    const FullDisk disk(16);
+    EXPECT_FALSE(Bitmap(3, 2).SavePng(folder / "a.png"));
+  }
+  EXPECT_EQ(Bitmap::LoadPng(folder / "a.png").value().At(2, 0), (Pixel{9, 9, 9, 9}));
+  EXPECT_THAT(folder.Files(), testing::ElementsAre("a.png"));
   EXPECT_FALSE(picture.SavePng("/dev/full"));
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
   EXPECT_FALSE(Bitmap::LoadPng(folder / "missing.png"));
 }
 
