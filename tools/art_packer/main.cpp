@@ -80,7 +80,7 @@ void StoreRowsPlain(const fs::path& picture) {
 // What it prints goes through std::cerr, which fails quietly where a print that throws would end
 // the program: when standard error is a file past the size limit, the exit code still tells.
 int main(int argc, char** argv) {
-  Ostrel::FailWritesPastTheSizeLimit();
+  Ostrel::FailWritesRatherThanDie();
   if (argc != 3) {
     std::cerr << "usage: art_packer FLAG_FOLDER OUTPUT_FOLDER\n"
                  "       art_packer --plain-rows PICTURE.png\n";

@@ -69,7 +69,7 @@ void AddRoadCommands(CLI::App& app, Request& request) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  FailWritesPastTheSizeLimit();
+  FailWritesRatherThanDie();
   try {
     CLI::App app("Works on track files; see docs/tracks.md.");
     app.require_subcommand(1);
