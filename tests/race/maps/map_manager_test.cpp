@@ -140,11 +140,13 @@ TEST_F(MapManagerTest, AFailedDownloadLeavesTheCacheWhole) {
 TEST_F(MapManagerTest, AVersionFileThatCannotBeOneIsLoggedAndTheMapFetchedAgain) {
   LaunchAt(20);
   const Path version = options.dataFolder / fmt::format("{}.version", kName);
+  // A pipe is no file to write over either, so it stays, and the map is fetched at every race.
   const struct {
     void (*make)(const Path&);
     const char* logged;
-  } cases[] = {{MakeSparse, "map_21.bundle.version: larger than 1024 bytes"},
-               {MakePipe, "map_21.bundle.version: not a regular file"}};
+    std::optional<std::string> written;
+  } cases[] = {{MakeSparse, "map_21.bundle.version: larger than 1024 bytes", "1.0.0"},
+               {MakePipe, "map_21.bundle.version: not a regular file", std::nullopt}};
   for (const auto& c : cases) {
     const Log::Capture thisLaunch;
     const int before = Downloads();
@@ -153,7 +155,7 @@ TEST_F(MapManagerTest, AVersionFileThatCannotBeOneIsLoggedAndTheMapFetchedAgain)
     LaunchAt(20);
     EXPECT_TRUE(thisLaunch.Contains(c.logged)) << c.logged;
     EXPECT_EQ(Downloads(), before + 1) << c.logged;
-    EXPECT_EQ(Cached(".version"), "1.0.0") << c.logged;
+    EXPECT_EQ(Cached(".version"), c.written) << c.logged;
   }
 }
 
