@@ -55,10 +55,11 @@ class Camera : public Component {
   // For a stage that is lit apart from the rest of the scene.
   std::optional<Atmosphere> atmosphere;
   Ref<Light> light;
-  // While set, what may give way (`Renderable::givesWay`) is left out of the picture where it
-  // stands within `sightMargin` of the line from the lens to `sightPoint` on this object, which is
-  // in the object's own frame.
-  Ref<Object> keepInSight;
+  // While something is kept in sight, what may give way (`Renderable::givesWay`) is left out of the
+  // picture where it stands within `sightMargin` of the line from the lens to `sightPoint` on that
+  // object, which is in the object's own frame. Null keeps nothing in sight.
+  void KeepInSight(Ref<Object> target) { keptInSight = target; }
+  Object* KeptInSight() const { return keptInSight.Get(); }
   Vec3 sightPoint = kZero;
   float sightMargin = 0.5f;
 
@@ -74,6 +75,9 @@ class Camera : public Component {
 
   void OnActivated() override;
   void OnDeactivated() override;
+
+ private:
+  Ref<Object> keptInSight;
 };
 
 }  // namespace Ostrel

@@ -17,8 +17,8 @@ class Sight {
         eye(camera.GetObject().Position()),
         layers(camera.layers),
         closeUpLayers(camera.closeUpLayers),
-        keptInSight(camera.keepInSight
-                        ? std::optional(camera.keepInSight->PointToWorld(camera.sightPoint))
+        keptInSight(camera.KeptInSight()
+                        ? std::optional(camera.KeptInSight()->PointToWorld(camera.sightPoint))
                         : std::nullopt),
         sightMargin(camera.sightMargin) {}
 

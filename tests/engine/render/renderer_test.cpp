@@ -133,7 +133,7 @@ TEST_F(Drawing, LeavesOutWhatMayGiveWayBetweenTheLensAndWhatItKeepsInSight) {
   AddCard({0, 0, 12}, Material::Unlit(kRed)).givesWay = true;
   EXPECT_TRUE(Shows(Middle(), kRed));
 
-  camera.keepInSight = car;
+  camera.KeepInSight(car);
   const Bitmap shot = Shot();
   EXPECT_TRUE(Shows(shot.At(30, 50), kGreen));
   EXPECT_TRUE(Shows(shot.At(50, 50), kBlue)) << "off the line, it stays";
@@ -146,7 +146,7 @@ TEST_F(Drawing, LeavesOutWhatMayGiveWayBetweenTheLensAndWhatItKeepsInSight) {
 
 TEST_F(Drawing, AMergedMeshGivesWayOnlyWhereItsOwnShapeStandsBetween) {
   camera.smoothEdges = false;
-  camera.keepInSight = AddCard({0, 0, 10}, Material::Unlit(kGreen)).GetObject();
+  camera.KeepInSight(AddCard({0, 0, 10}, Material::Unlit(kGreen)).GetObject());
   MeshRenderer& gate = AddCard({0, 0, 4}, Material::Unlit(kBlue));
   gate.givesWay = true;
   // Two posts, whose bounds take in the line between them, and a bar across the line.
