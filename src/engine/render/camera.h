@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/render/atmosphere.h"
 #include "engine/render/gpu/texture.h"
@@ -11,6 +12,7 @@
 namespace Ostrel {
 
 class Light;
+class Renderable;
 
 // What a camera can see.
 class Frustum {
@@ -56,9 +58,11 @@ class Camera : public Component {
   std::optional<Atmosphere> atmosphere;
   Ref<Light> light;
   // While something is kept in sight, what may give way (`Renderable::givesWay`) is left out of the
-  // picture where it stands within `sightMargin` of the line from the lens to `sightPoint` on that
-  // object, which is in the object's own frame. Null keeps nothing in sight.
-  void KeepInSight(Ref<Object> target) { keptInSight = target; }
+  // picture once it has stood within `sightMargin` of the line from the lens to `sightPoint` on
+  // that object, which is in the object's own frame. It stays out until the next call, or a part
+  // that the line has swept past would pop back in between the lens and what it keeps in sight.
+  // Null keeps nothing in sight.
+  void KeepInSight(Ref<Object> target);
   Object* KeptInSight() const { return keptInSight.Get(); }
   Vec3 sightPoint = kZero;
   float sightMargin = 0.5f;
@@ -77,7 +81,10 @@ class Camera : public Component {
   void OnDeactivated() override;
 
  private:
+  friend class Renderer;
+
   Ref<Object> keptInSight;
+  std::vector<Ref<const Renderable>> givenWay;
 };
 
 }  // namespace Ostrel

@@ -144,6 +144,20 @@ TEST_F(Drawing, LeavesOutWhatMayGiveWayBetweenTheLensAndWhatItKeepsInSight) {
   EXPECT_TRUE(Shows(Middle(), kGreen)) << "round the lens too";
 }
 
+TEST_F(Drawing, WhatHasGivenWayStaysOutUntilTheCameraKeepsInSightAgain) {
+  camera.smoothEdges = false;
+  Object& car = AddCard({0, 0, 10}, Material::Unlit(kGreen)).GetObject();
+  MeshRenderer& blade = AddCard({0, 0, 4}, Material::Unlit(kRed));
+  blade.givesWay = true;
+  camera.KeepInSight(car);
+  ASSERT_TRUE(Shows(Middle(), kGreen));
+  // Swung off the line, to where it would show beside the car.
+  blade.GetObject().SetLocalPosition({2.5f, 0, 4});
+  EXPECT_FALSE(Shows(Shot().At(50, 50), kRed)) << "it stays out";
+  camera.KeepInSight(car);
+  EXPECT_TRUE(Shows(Shot().At(50, 50), kRed)) << "a new hold starts with nothing given way";
+}
+
 TEST_F(Drawing, AMergedMeshGivesWayOnlyWhereItsOwnShapeStandsBetween) {
   camera.smoothEdges = false;
   camera.KeepInSight(AddCard({0, 0, 10}, Material::Unlit(kGreen)).GetObject());
