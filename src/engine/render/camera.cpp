@@ -31,6 +31,11 @@ Camera* Camera::Main() {
   return main;
 }
 
+void Camera::KeepInSight(Ref<Object> target) {
+  keptInSight = target;
+  givenWay.clear();
+}
+
 bool Camera::IsCovered() const {
   return std::ranges::any_of(Renderer::Get().cameras, [this](const Camera* other) {
     return other->depth > depth && other->FillsScreen();

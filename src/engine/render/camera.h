@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/render/atmosphere.h"
 #include "engine/render/gpu/texture.h"
@@ -11,6 +12,7 @@
 namespace Ostrel {
 
 class Light;
+class Renderable;
 
 // What a camera can see.
 class Frustum {
@@ -55,10 +57,13 @@ class Camera : public Component {
   // For a stage that is lit apart from the rest of the scene.
   std::optional<Atmosphere> atmosphere;
   Ref<Light> light;
-  // While set, what may give way (`Renderable::givesWay`) is left out of the picture where it
-  // stands within `sightMargin` of the line from the lens to `sightPoint` on this object, which is
-  // in the object's own frame.
-  Ref<Object> keepInSight;
+  // While something is kept in sight, what may give way (`Renderable::givesWay`) is left out of the
+  // picture once it has stood within `sightMargin` of the line from the lens to `sightPoint` on
+  // that object, which is in the object's own frame. It stays out until the next call, or a part
+  // that the line has swept past would pop back in between the lens and what it keeps in sight.
+  // Null keeps nothing in sight.
+  void KeepInSight(Ref<Object> target);
+  Object* KeptInSight() const { return keptInSight.Get(); }
   Vec3 sightPoint = kZero;
   float sightMargin = 0.5f;
 
@@ -74,6 +79,12 @@ class Camera : public Component {
 
   void OnActivated() override;
   void OnDeactivated() override;
+
+ private:
+  friend class Renderer;
+
+  Ref<Object> keptInSight;
+  std::vector<Ref<const Renderable>> givenWay;
 };
 
 }  // namespace Ostrel

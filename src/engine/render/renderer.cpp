@@ -18,8 +18,8 @@ class Sight {
         eye(camera.GetObject().Position()),
         layers(camera.layers),
         closeUpLayers(camera.closeUpLayers),
-        keptInSight(camera.keepInSight
-                        ? std::optional(camera.keepInSight->PointToWorld(camera.sightPoint))
+        keptInSight(camera.KeptInSight()
+                        ? std::optional(camera.KeptInSight()->PointToWorld(camera.sightPoint))
                         : std::nullopt),
         sightMargin(camera.sightMargin) {}
 
@@ -33,9 +33,15 @@ class Sight {
     return distance <= renderable.maxDistance ? std::optional(distance) : std::nullopt;
   }
 
-  bool GivesWay(const Renderable& renderable) const {
-    return renderable.givesWay && keptInSight &&
-           renderable.MeetsLine(eye, *keptInSight, sightMargin);
+  // What has given way, as `givenWay` notes, goes on doing so wherever it stands.
+  bool GivesWay(const Renderable& renderable, std::vector<Ref<const Renderable>>& givenWay) const {
+    if (!renderable.givesWay || !keptInSight) return false;
+    if (std::ranges::find(givenWay, &renderable, &Ref<const Renderable>::Get) != givenWay.end()) {
+      return true;
+    }
+    if (!renderable.MeetsLine(eye, *keptInSight, sightMargin)) return false;
+    givenWay.emplace_back(renderable);
+    return true;
   }
 
  private:
@@ -125,7 +131,7 @@ void Renderer::Draw() {
   if (!painter) painter = std::make_unique<ScenePainter>();
   gpu::ResetCounts();
   SortCameras();
-  for (const Camera* camera : cameras) {
+  for (Camera* camera : cameras) {
     if (camera->target) DrawCamera(*camera);
   }
   const auto covering =
@@ -140,14 +146,16 @@ void Renderer::Draw() {
   }
 }
 
-void Renderer::DrawCamera(const Camera& camera) {
+void Renderer::DrawCamera(Camera& camera) {
   const Atmosphere& air = camera.atmosphere ? *camera.atmosphere : atmosphere;
   DrawList& list = painter->List();
   list.Begin(camera.GetObject().Position(), camera.GetObject().Rotation(), air.fog);
   const Sight sight(camera);
   for (const Renderable* renderable : renderables) {
     const auto distance = sight.DistanceTo(*renderable);
-    if (distance && !sight.GivesWay(*renderable)) renderable->Submit(list, *distance);
+    if (distance && !sight.GivesWay(*renderable, camera.givenWay)) {
+      renderable->Submit(list, *distance);
+    }
   }
   list.Sort();
   painter->Paint(camera, air, LightFor(camera));

@@ -47,7 +47,7 @@ class Renderer : public System {
   void SortCameras();
   void UpdateVisibility();
   const Light* LightFor(const Camera& camera) const;
-  void DrawCamera(const Camera& camera);
+  void DrawCamera(Camera& camera);
 
   bool drawing = false;
   bool screenHidden = false;

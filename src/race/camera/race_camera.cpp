@@ -67,7 +67,7 @@ Routine RaceCamera::Retarget(bool follows) {
   cameraMovement->follow = cameraMovement->lookAt = follows ? cameraTarget : nullptr;
   // A camera held where the car was wrecked may stand inside a trap, which would fill the picture.
   Camera& lens = *cameraMovement->camera;
-  lens.keepInSight = follows ? nullptr : &carPlayer->CameraTarget();
+  lens.KeepInSight(follows ? nullptr : &carPlayer->CameraTarget());
   lens.sightPoint = kSightPoint;
   cameraMovement->Snap();
   co_await WaitRealTime(kRigidTime);

@@ -136,7 +136,7 @@ TEST_F(Drawing, LeavesOutWhatMayGiveWayBetweenTheLensAndWhatItKeepsInSight) {
   AddCard({0, 0, 12}, Material::Unlit(kRed)).givesWay = true;
   EXPECT_TRUE(Shows(Middle(), kRed));
 
-  camera.keepInSight = car;
+  camera.KeepInSight(car);
   const Bitmap shot = Shot();
   EXPECT_TRUE(Shows(shot.At(30, 50), kGreen));
   EXPECT_TRUE(Shows(shot.At(50, 50), kBlue)) << "off the line, it stays";
@@ -147,9 +147,23 @@ TEST_F(Drawing, LeavesOutWhatMayGiveWayBetweenTheLensAndWhatItKeepsInSight) {
   EXPECT_TRUE(Shows(Middle(), kGreen)) << "round the lens too";
 }
 
+TEST_F(Drawing, WhatHasGivenWayStaysOutUntilTheCameraKeepsInSightAgain) {
+  camera.smoothEdges = false;
+  Object& car = AddCard({0, 0, 10}, Material::Unlit(kGreen)).GetObject();
+  MeshRenderer& blade = AddCard({0, 0, 4}, Material::Unlit(kRed));
+  blade.givesWay = true;
+  camera.KeepInSight(car);
+  ASSERT_TRUE(Shows(Middle(), kGreen));
+  // Swung off the line, to where it would show beside the car.
+  blade.GetObject().SetLocalPosition({2.5f, 0, 4});
+  EXPECT_FALSE(Shows(Shot().At(50, 50), kRed)) << "it stays out";
+  camera.KeepInSight(car);
+  EXPECT_TRUE(Shows(Shot().At(50, 50), kRed)) << "a new hold starts with nothing given way";
+}
+
 TEST_F(Drawing, AMergedMeshGivesWayOnlyWhereItsOwnShapeStandsBetween) {
   camera.smoothEdges = false;
-  camera.keepInSight = AddCard({0, 0, 10}, Material::Unlit(kGreen)).GetObject();
+  camera.KeepInSight(AddCard({0, 0, 10}, Material::Unlit(kGreen)).GetObject());
   MeshRenderer& gate = AddCard({0, 0, 4}, Material::Unlit(kBlue));
   gate.givesWay = true;
   // Two posts, whose bounds take in the line between them, and a bar across the line.

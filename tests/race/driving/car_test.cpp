@@ -193,15 +193,15 @@ TEST_F(Driving, WhileTheCameraHoldsOverAWreckNothingOfATrapHidesTheCar) {
   AddTrap(500, 0, 14);
   StartAlone();
   const Camera& lens = *Race().camera->cameraMovement->camera;
-  EXPECT_FALSE(lens.keepInSight);
+  EXPECT_FALSE(lens.KeptInSight());
   Await([] { return Player().IsCarState(State::TrapCollision); });
   session->RunFrame();
-  EXPECT_EQ(lens.keepInSight.Get(), &Player().CameraTarget());
+  EXPECT_EQ(lens.KeptInSight(), &Player().CameraTarget());
   // The road the wreck lies on, and the marks on it, are not between the lens and the car.
   EXPECT_GT(lens.sightPoint.y, lens.sightMargin + 0.1f);
   Await([] { return Player().IsPlaying(); });
   session->RunFrame();
-  EXPECT_FALSE(lens.keepInSight);
+  EXPECT_FALSE(lens.KeptInSight());
 }
 
 TEST_F(Driving, AShieldedCarPassesThroughATrap) {
