@@ -38,8 +38,9 @@ Session::Session(LaunchOptions options, bool render, std::ostream& out)
   // The session outlives its game, and so the store.
   Device::Get().store.onSaveFailed.AddListener(Action<const Path&, std::error_code>::Unowned(
       [this](const Path& file, std::error_code error) {
-        if (!failedSave)
+        if (!failedSave) {
           failedSave = fmt::format("Cannot save {}: {}", file.native(), error.message());
+        }
       }));
 }
 
