@@ -97,13 +97,20 @@ class WindowTest : public testing::Test {
     XSync(display.get(), False);
   }
 
-  // Wider than the picture, which now lies between two bars. A new player's first touch must land
-  // on the prompt, the one place the tutorial leaves open.
-  bool StartsARaceUnderTheMouse() {
+  // Wider than the picture, which then lies between two bars.
+  void WidenWindow() const {
     XMoveResizeWindow(display.get(), window, 0, 0, 800, 400);
     XSync(display.get(), False);
+  }
+
+  // In the widened window. A new player's first touch must land on the prompt, the one place the
+  // tutorial leaves open.
+  void TapTheStartArea() const { Xdotool({"mousemove", "400", "305", "click", "1"}); }
+
+  bool StartsARaceUnderTheMouse() {
+    WidenWindow();
     return Eventually([this] {
-      Xdotool({"mousemove", "400", "305", "click", "1"});
+      TapTheStartArea();
       return HasLogged("Race 1 has started");
     });
   }
@@ -268,10 +275,9 @@ TEST_F(WindowLogReaderTest, PlaysOnAndSavesWhenTheReaderOfItsLogHasGone) {
   // With the log gone, only the race can tell that it has started, so the start area is tapped
   // for as long as the home screen takes to take a touch, and some.
   window = std::stoul(Xdotool({"search", "--name", "Ostrel Racer"}));
-  XMoveResizeWindow(display.get(), window, 0, 0, 800, 400);
-  XSync(display.get(), False);
+  WidenWindow();
   for (int tap = 0; tap < 40 && game->IsRunning(); ++tap) {
-    Xdotool({"mousemove", "400", "305", "click", "1"});
+    TapTheStartArea();
     std::this_thread::sleep_for(std::chrono::milliseconds(250));
   }
   ASSERT_TRUE(game->IsRunning()) << "Ended with " << game->Wait();
